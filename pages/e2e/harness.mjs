@@ -10,7 +10,11 @@ import { serve } from './server.mjs'
 const here = dirname(fileURLToPath(import.meta.url))
 const bridge_source = readFileSync(join(here, 'bridge.js'), 'utf8').trim()
 
-const chromium_args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run']
+// Every host window is on screen at once: no page may be throttled as a background tab.
+const chromium_args = [
+  '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+  '--disable-renderer-backgrounding', '--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+]
 if (process.getuid?.() === 0) chromium_args.push('--no-sandbox')
 
 export const hotkey_defaults = [
@@ -100,4 +104,11 @@ export async function settle(page, ms = 150) {
 
 export async function record(page, key) {
   return page.evaluate((k) => JSON.parse(localStorage.getItem(k) ?? 'null'), key)
+}
+
+/** Reloads the page on a fake clock that moves only when the test says so. */
+export async function freeze_clock(page) {
+  await page.clock.install({ time: 0 })
+  await page.reload()
+  await page.clock.pauseAt(10_000)
 }

@@ -51,3 +51,31 @@ test('context menu', async () => {
   await page.getByRole('menuitem').first().hover()
   await shoot(page, 'context-menu')
 })
+
+async function draw_each_colour(page, bar) {
+  const colours = ['red', 'yellow', 'blue', 'green', 'black', 'grey']
+  for (const [index, colour] of colours.entries()) {
+    await bar.evaluate((name) => window.switchTool(name), `hotkey_color_${colour}`)
+    await page.waitForTimeout(100)
+    await page.bringToFront()
+    const y = 90 + index * 70
+    await page.mouse.move(120, y)
+    await page.mouse.down()
+    for (let x = 140; x <= 680; x += 15) await page.mouse.move(x, y + Math.sin(x / 45) * 22)
+    await page.mouse.up()
+  }
+}
+
+test('canvas with a stroke of each colour, over the screen and on the whiteboard', async () => {
+  await env.store('toolbar', { tool: 'draw', drawSize: 'l', background: '' })
+  const page = await env.open('canvas', '/canvas', { width: 800, height: 520 })
+  await page.locator('.tl-canvas').waitFor()
+  const bar = await env.open('toolbar', '/toolbar', { width: 80, height: 80 })
+  await bar.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })
+  await draw_each_colour(page, bar)
+  await shoot(page, 'canvas-colours')
+  await bar.evaluate(() => window.switchTool('hotkey_tool_whiteboard'))
+  await page.waitForTimeout(200)
+  await draw_each_colour(page, bar)
+  await shoot(page, 'canvas-whiteboard')
+})

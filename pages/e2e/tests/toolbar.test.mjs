@@ -125,7 +125,7 @@ describe('the tool strip', () => {
     const page = await toolbar(expanded)
     const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
     await popup.getByTestId('tool-note').click()
-    await page.waitForFunction(() => JSON.parse(localStorage.getItem('toolbar')).tool === 'note')
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('toolbar')).tool === 'note', null, { polling: 50 })
     assert.equal(await page.getByTestId('group-notes').getAttribute('aria-pressed'), 'true')
     await Promise.all([page.close(), popup.close()])
   })
@@ -178,7 +178,7 @@ describe('window.switchTool', () => {
     for (const [name, change, messages = []] of cases) {
       await page.evaluate((value) => localStorage.setItem('toolbar', JSON.stringify(value)), start_record)
       await page.reload()
-      await page.waitForFunction(() => typeof window.switchTool === 'function')
+      await page.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })
       await listener.evaluate(() => window.__heard.splice(0))
       await page.evaluate((action) => window.switchTool(action), name)
       assert.deepEqual(await record(page, 'toolbar'), { ...start_record, ...change }, name)
