@@ -1,0 +1,107 @@
+#pragma once
+// What a backend (the real desktop or the simulated one) carries out for the core. The
+// core holds every rule (threading, the window table, answer-once, refusals); a backend
+// only executes. Window operations are called on the main thread only.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fw/app.h"
+#include "fw/events.h"
+#include "fw/geometry.h"
+#include "fw/mouse_hook.h"
+#include "fw/native.h"
+#include "fw/shortcuts.h"
+#include "fw/tray.h"
+#include "fw/window_builder.h"
+
+namespace fw {
+
+class Clock;
+class DesktopServices;
+class PathResolver;
+class WebView;
+
+/// What the backend reports to the core, always on the main thread.
+class BackendHost {
+public:
+    virtual ~BackendHost() = default;
+    /// A page posted a call (the text given to `__TAVREL_IPC__.post`).
+    virtual void page_message(uint64_t window_id, const std::string& text) = 0;
+    virtual void window_event(uint64_t window_id, const WindowEvent& event) = 0;
+    /// The window is gone (closed by a request, by the user or by the system).
+    virtual void window_destroyed(uint64_t window_id) = 0;
+    virtual void tray_event(const TrayEvent& event) = 0;
+    virtual void shortcut_pressed(const Accelerator& chord) = 0;
+    virtual void run_event(const RunEvent& event) = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void attach(BackendHost& host) = 0;
+
+    // The main loop.
+    virtual bool is_main_thread() const = 0;
+    /// Thread-safe; work runs on the main thread in the order posted.
+    virtual void post(std::function<void()> work) = 0;
+    /// Runs the loop until stop(); returns the code given to stop().
+    virtual int run() = 0;
+    virtual void stop(int code) = 0;
+    /// Ends the process (the simulated desktop throws ProcessExit instead).
+    [[noreturn]] virtual void exit_process(int code) = 0;
+    /// Starts the program anew and ends this process. The default runs the program's own
+    /// executable (/proc/self/exe) with no arguments in place of this process.
+    [[noreturn]] virtual void restart_process();
+
+    // Process-wide services.
+    virtual DesktopServices& desktop() = 0;
+    virtual Clock& clock() = 0;
+    virtual ShortcutGrabber& shortcut_grabber() = 0;
+    virtual PathResolver paths(const std::string& identifier) = 0;
+    virtual Autostart& autostart(const std::string& product_name) = 0;
+
+    // Windows (main thread only). `url` is the page address inside the pages' origin.
+    virtual void create_window(uint64_t id, const WindowBuilder& builder,
+                               const std::string& url) = 0;
+    virtual void close_window(uint64_t id) = 0;
+    virtual void set_size(uint64_t id, PhysicalSize size) = 0;
+    virtual void set_position(uint64_t id, PhysicalPosition position) = 0;
+    virtual void center(uint64_t id) = 0;
+    virtual void set_visible(uint64_t id, bool visible) = 0;
+    virtual void set_minimized(uint64_t id, bool minimized) = 0;
+    virtual void set_focus(uint64_t id) = 0;
+    virtual void set_closable(uint64_t id, bool closable) = 0;
+    virtual void set_always_on_top(uint64_t id, bool on_top) = 0;
+    virtual void set_content_protected(uint64_t id, bool protect) = 0;
+    virtual void set_ignore_cursor_events(uint64_t id, bool ignore) = 0;
+    virtual void set_fullscreen(uint64_t id, bool fullscreen) = 0;
+    virtual void start_dragging(uint64_t id) = 0;
+    virtual void eval(uint64_t id, const std::string& script) = 0;
+    virtual WebView& webview(uint64_t id) = 0;
+
+    virtual double scale_factor(uint64_t id) = 0;
+    virtual PhysicalPosition inner_position(uint64_t id) = 0;
+    virtual PhysicalSize inner_size(uint64_t id) = 0;
+    virtual bool is_closable(uint64_t id) = 0;
+    virtual bool is_visible(uint64_t id) = 0;
+    virtual bool is_always_on_top(uint64_t id) = 0;
+    virtual bool is_fullscreen(uint64_t id) = 0;
+    virtual std::optional<Monitor> current_monitor(uint64_t id) = 0;
+    virtual std::vector<Monitor> available_monitors() = 0;
+    virtual RawHandle native_handle(uint64_t id) = 0;
+
+    // Shell services (main thread unless said otherwise).
+    virtual void create_tray(const TrayIcon& icon) = 0;
+    virtual void remove_tray() = 0;
+    virtual void open_url(const std::string& url) = 0;
+    virtual void notify(const std::string& identifier, const std::string& body) = 0;
+    /// Blocking; may be called from any thread.
+    virtual std::optional<std::string> save_dialog(const SaveDialogOptions& options) = 0;
+    /// Events are delivered on a thread of the hook's own.
+    virtual bool install_mouse_hook(std::function<void(const MouseEvent&)> callback) = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+// The framework clock. Every sleep and pause of the host goes through it, so the simulated
+// desktop can run on virtual time.
+#include <chrono>
+
+namespace fw {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::chrono::milliseconds now() = 0;  ///< since an arbitrary epoch
+    virtual void sleep_for(std::chrono::milliseconds duration) = 0;
+};
+
+/// The process-wide clock (a real one until a backend installs another; installing null
+/// goes back to the real one).
+Clock& clock();
+void install_clock(Clock* clock);
+
+inline void sleep_for(std::chrono::milliseconds duration) { clock().sleep_for(duration); }
+
+/// Marks the calling thread as waiting on the framework (a sleep, a query's answer, an
+/// idle worker). The simulated desktop counts such threads to know when all have settled.
+class WaitScope {
+public:
+    WaitScope();
+    ~WaitScope();
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+};
+
+/// Hooks for the simulated desktop's bookkeeping; no-ops on the real desktop.
+struct ActivityObserver {
+    virtual ~ActivityObserver() = default;
+    virtual void thread_started() = 0;
+    virtual void thread_ended() = 0;
+    virtual void wait_began() = 0;
+    virtual void wait_ended() = 0;
+};
+void install_activity_observer(ActivityObserver* observer);
+ActivityObserver* activity_observer();
+
+}  // namespace fw
