@@ -35,6 +35,7 @@ export async function start() {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromium_args })
   const context = await browser.newContext({ deviceScaleFactor: 1 })
   const requests = []
+  const errors = []
   context.on('request', (request) => requests.push(request.url()))
 
   /** Opens one window: its label, route, size, page globals, and how the bridge answers. */
@@ -43,7 +44,7 @@ export async function start() {
     await page.setViewportSize({ width, height })
     const all_answers = { hotkey_list: hotkey_defaults, ...answers }
     await page.addInitScript(`(${bridge_source})(${JSON.stringify({ label, answers: all_answers, held, globals })})`)
-    page.on('pageerror', (error) => console.error(`[${label}] ${error.message}`))
+    page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
     await page.goto(server.origin + route)
     return page
   }
@@ -67,6 +68,8 @@ export async function start() {
     store,
     foreign_requests: () => requests.filter((url) => new URL(url).origin !== server.origin),
     requests: () => [...requests],
+    /** Uncaught errors of the pages; `expected` filters out the ones a test provokes. */
+    page_errors: (expected = /$^/) => errors.filter((text) => !expected.test(text)),
     async stop() {
       await browser.close()
       await server.close()

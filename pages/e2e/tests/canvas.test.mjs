@@ -6,6 +6,7 @@ let env
 before(async () => (env = await start()))
 after(async () => {
   assert.deepEqual(env.foreign_requests(), [])
+  assert.deepEqual(env.page_errors(), [])
   await env.stop()
 })
 
@@ -37,7 +38,7 @@ async function toolbar() {
 }
 
 const switch_tool = (page, name) => page.evaluate((n) => window.switchTool(n), name)
-const shape_count = (page) => page.locator('.tl-shape').count()
+const shape_count = (page) => page.locator('.tl-shape:not(.tl-shape-background)').count()
 
 async function stroke(page, y) {
   await page.bringToFront()
@@ -208,13 +209,38 @@ describe('drawing', () => {
     await stroke(page, 350)
     assert.equal(await shape_count(page), 2)
     await switch_tool(bar, 'hotkey_tool_undo')
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape').length === 1, null, { polling: 50 })
+    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 1, null, { polling: 50 })
     await switch_tool(bar, 'hotkey_tool_clear')
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape').length === 0, null, { polling: 50 })
+    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 0, null, { polling: 50 })
     await stroke(page, 300)
     assert.equal(await shape_count(page), 1)
     await page.evaluate(() => window.clearCanvas())
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape').length === 0, null, { polling: 50 })
+    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 0, null, { polling: 50 })
+    await Promise.all([page.close(), bar.close()])
+  })
+
+  test('every tool of the toolbar works in the editor', async () => {
+    await fresh_storage()
+    await env.store('toolbar', { tool: 'draw' })
+    const page = await canvas()
+    const bar = await toolbar()
+    const drawn = ['draw', 'highlight', 'rectangle', 'ellipse', 'cloud', 'arrow', 'line']
+    for (const [index, tool] of drawn.entries()) {
+      await bar.evaluate((name) => window.switchTool(name), `hotkey_tool_${tool === 'draw' ? 'darw' : tool}`)
+      await page.waitForTimeout(60)
+      await page.bringToFront()
+      const y = 60 + index * 70
+      await page.mouse.move(100, y)
+      await page.mouse.down()
+      for (let x = 120; x <= 300; x += 30) await page.mouse.move(x, y + 40)
+      await page.mouse.up()
+      const types = await page.locator('.tl-shape:not(.tl-shape-background)').evaluateAll((nodes) => nodes.map((n) => n.dataset.shapeType))
+      assert.equal(types.length, index + 1, `${tool}: ${types}`)
+    }
+    for (const tool of ['laser', 'select', 'eraser', 'text', 'note', 'mouse']) {
+      await bar.evaluate((name) => window.switchTool(name), `hotkey_tool_${tool}`)
+      await page.waitForTimeout(60)
+    }
     await Promise.all([page.close(), bar.close()])
   })
 
@@ -225,7 +251,7 @@ describe('drawing', () => {
     const bar = await toolbar()
     await stroke(page, 250)
     await switch_tool(bar, 'hotkey_tool_whiteboard')
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape').length === 0, null, { polling: 50 })
+    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 0, null, { polling: 50 })
     await page.locator('.canvas-page.whiteboard').waitFor()
     const color = await page.locator('.tl-background').evaluate((node) => getComputedStyle(node).backgroundColor)
     assert.equal(color, 'rgb(255, 255, 255)')

@@ -6,6 +6,7 @@ let env
 before(async () => (env = await start()))
 after(async () => {
   assert.deepEqual(env.foreign_requests(), [])
+  assert.deepEqual(env.page_errors(/context_menu_items is not set/), [])
   await env.stop()
 })
 

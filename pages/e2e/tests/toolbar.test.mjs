@@ -6,6 +6,7 @@ let env
 before(async () => (env = await start()))
 after(async () => {
   assert.deepEqual(env.foreign_requests(), [])
+  assert.deepEqual(env.page_errors(), [])
   await env.stop()
 })
 

@@ -1,6 +1,6 @@
 import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
-import { useMemo, useRef, useState } from 'react'
+import { useEffect, useMemo, useRef, useState } from 'react'
 import { convertFileSrc, send, usePageFunction } from '../../host'
 import { all_skins_atom, find_skin, mouse_atom, type Skin } from '../../settings'
 import { TapCounter, mirror_transform, pressed_image } from './rules'
@@ -29,6 +29,11 @@ export default function CursorPage() {
     set_held(null)
     if (taps.release(button, performance.now()) && three_tap.current) send('cursor_toggle')
   })
+
+  // The pressed-button images are fetched ahead, so a click shows at once.
+  useEffect(() => {
+    if (skin) Object.values(skin.images).forEach((address) => (new Image().src = image_url(skin, address)))
+  }, [skin])
 
   if (!skin) return null
   const address = held ? pressed_image(skin, held) : skin.images.normal
