@@ -123,7 +123,8 @@ void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
     connect_window_signals(window);
     gtk_widget_realize(widget);
     desktop_.add_own_window(gdk_x11_window_get_xid(gtk_widget_get_window(widget)));
-    webkit_web_view_load_uri(view, ("tavrel://localhost" + url).c_str());
+    const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
+    webkit_web_view_load_uri(view, address.c_str());
     if (builder.center) center(id);
     if (builder.visible) show_window(window);
     if (builder.visible && builder.focused) set_focus(id);

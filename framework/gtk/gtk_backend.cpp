@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fw/desktop.h"
 #include "fw/failure.h"
 #include "fw/paths.h"
 #include "fw_gtk/backend.h"
@@ -40,18 +39,6 @@ GtkBackend::GtkBackend()
       }),
       shell_(loop_) {
     desktop_.set_scale_factor(gdk_scale());
-    install_desktop(&desktop_);
-    install_clock(&clock_);
-}
-
-GtkBackend::~GtkBackend() {
-    install_desktop(nullptr);
-    install_clock(nullptr);
-}
-
-int GtkBackend::run() {
-    post([this] { host_->run_event(Ready{}); });
-    return loop_.run();
 }
 
 void GtkBackend::exit_process(int code) {
@@ -66,7 +53,7 @@ PathResolver GtkBackend::paths(const std::string& identifier) {
 }
 
 Autostart& GtkBackend::autostart(const std::string& product_name) {
-    if (!autostart_) autostart_ = std::make_unique<XdgAutostart>(product_name);
+    if (!autostart_) autostart_ = std::make_unique<XdgAutostart>(product_name, g_get_user_config_dir());
     return *autostart_;
 }
 

@@ -17,21 +17,20 @@
 #include "x11_desktop.h"
 #include "x11_mouse_hook.h"
 #include "x11_shortcuts.h"
-#include "xdg_autostart.h"
+#include "fw/xdg_autostart.h"
 
 namespace fw::gtk {
 
 class GtkBackend final : public Backend {
 public:
     GtkBackend();
-    ~GtkBackend() override;
 
     void attach(BackendHost& host) override { host_ = &host; }
     void configure(const Config& config) override { config_ = config; }
 
     bool is_main_thread() const override { return loop_.is_main_thread(); }
     void post(std::function<void()> work) override { loop_.post(std::move(work)); }
-    int run() override;
+    int run() override { return loop_.run(); }
     void stop(int code) override { loop_.stop(code); }
     [[noreturn]] void exit_process(int code) override;
 
