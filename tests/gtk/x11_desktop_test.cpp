@@ -1,6 +1,6 @@
 // The X11 desktop calls against a real X server: run by tests/e2e/run inside its private
-// desktop (skipped where there is no display). xdotool plays the person at the keyboard
-// and mouse.
+// desktop, and skipped elsewhere (they grab keys, blank the pointer and press keys with
+// xdotool, which must not happen on a person's desktop).
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -23,7 +23,7 @@ namespace {
 class X11Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (!std::getenv("TAVREL_E2E_DESKTOP")) GTEST_SKIP() << "only on the end-to-end desktop";
     }
     // Runs the main context until `done` or about two seconds have passed.
     template <class Done> bool iterate_until(Done done) {
