@@ -42,7 +42,7 @@ TEST(SimScheduler, SleepersWakeDeadlineByDeadline) {
     std::vector<std::pair<int, int64_t>> wakes;
     for (int t = 0; t < 3; ++t)
         spawn_counted(scheduler, [&, t] {
-            for (int i = 0; i < 4; ++i) {
+            for (int due = 10 * (t + 1); due <= 40; due += 10 * (t + 1)) {
                 scheduler.sleep_for(milliseconds(10 * (t + 1)));
                 std::lock_guard lock(mutex);
                 wakes.emplace_back(t, scheduler.now().count());
@@ -94,15 +94,17 @@ TEST(SimScheduler, SleepOnTheMainThreadMovesTimeAndLetsOthersRun) {
     SimScheduler scheduler;
     std::atomic<int> passes{0};
     spawn_counted(scheduler, [&] {
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 4; ++i) {
             scheduler.sleep_for(milliseconds(50));
             ++passes;
         }
     });
     scheduler.settle();
-    scheduler.post([&] { scheduler.sleep_for(milliseconds(200)); });
+    scheduler.post([&] { scheduler.sleep_for(milliseconds(190)); });
     scheduler.settle();
-    EXPECT_EQ(scheduler.now(), milliseconds(200));
+    EXPECT_EQ(scheduler.now(), milliseconds(190));
+    EXPECT_EQ(passes.load(), 3);
+    scheduler.advance(milliseconds(10));
     EXPECT_EQ(passes.load(), 4);
 }
 
@@ -116,6 +118,8 @@ TEST(SimScheduler, AThreadBlockedOnAPlainLockDoesNotHangSettling) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_FALSE(scheduler.quiescent());
     lock.unlock();
+    scheduler.settle();
+    EXPECT_TRUE(scheduler.quiescent());
 }
 
 TEST(SimScheduler, AnAnswerThatCameBeforeTheWaitCountsTheThreadAsBusy) {
