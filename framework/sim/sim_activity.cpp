@@ -3,29 +3,16 @@
 
 namespace fw::sim {
 
-void SimScheduler::thread_started() {
+void SimScheduler::adjust(int& counter, int by) {
     std::lock_guard lock(mutex_);
-    ++counted_;
+    counter += by;
     bump_locked();
 }
 
-void SimScheduler::thread_ended() {
-    std::lock_guard lock(mutex_);
-    --counted_;
-    bump_locked();
-}
-
-void SimScheduler::own_thread_announced() {
-    std::lock_guard lock(mutex_);
-    ++own_threads_;
-    bump_locked();
-}
-
-void SimScheduler::own_thread_ended() {
-    std::lock_guard lock(mutex_);
-    --own_threads_;
-    bump_locked();
-}
+void SimScheduler::thread_started() { adjust(counted_, 1); }
+void SimScheduler::thread_ended() { adjust(counted_, -1); }
+void SimScheduler::own_thread_announced() { adjust(own_threads_, 1); }
+void SimScheduler::own_thread_ended() { adjust(own_threads_, -1); }
 
 void SimScheduler::wait_began() {
     if (is_main_thread()) return;  // the main thread's waits are not a settled system

@@ -93,10 +93,23 @@ void SimBackend::stop(int code) {
 
 void SimBackend::exit_process(int code) { throw ProcessExit{code}; }
 
+void SimBackend::restart_process() {
+    {
+        std::lock_guard lock(mutex_);
+        restarted_ = true;
+    }
+    throw ProcessExit{0};
+}
+
+bool SimBackend::restarted() const {
+    std::lock_guard lock(mutex_);
+    return restarted_;
+}
+
 PathResolver SimBackend::paths(const std::string& identifier) {
     auto home = desktop_->home();
     return PathResolver(identifier, home / ".config", home / ".local" / "share",
-                        desktop_->resource_dir());
+                        desktop_->resource_dir(), home / ".run");
 }
 
 Autostart& SimBackend::autostart(const std::string& product_name) {

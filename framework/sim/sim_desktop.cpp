@@ -11,67 +11,31 @@ SimDesktop::SimDesktop() {
     monitors_.push_back({"SIM-1", {1920, 1080}, {0, 0}, 1.0});
 }
 
-void SimDesktop::set_home(const std::filesystem::path& home) {
-    std::lock_guard lock(mutex_);
-    home_ = home;
-}
+void SimDesktop::set_home(const std::filesystem::path& home) { store(home_, home); }
 
-std::filesystem::path SimDesktop::home() const {
-    std::lock_guard lock(mutex_);
-    return home_;
-}
+std::filesystem::path SimDesktop::home() const { return load(home_); }
 
-void SimDesktop::set_resource_dir(const std::filesystem::path& dir) {
-    std::lock_guard lock(mutex_);
-    resource_dir_ = dir;
-}
+void SimDesktop::set_resource_dir(const std::filesystem::path& dir) { store(resource_dir_, dir); }
 
-std::filesystem::path SimDesktop::resource_dir() const {
-    std::lock_guard lock(mutex_);
-    return resource_dir_;
-}
+std::filesystem::path SimDesktop::resource_dir() const { return load(resource_dir_); }
 
-void SimDesktop::set_monitors(std::vector<Monitor> monitors) {
-    std::lock_guard lock(mutex_);
-    monitors_ = std::move(monitors);
-}
+void SimDesktop::set_monitors(std::vector<Monitor> monitors) { store(monitors_, monitors); }
 
-std::vector<Monitor> SimDesktop::monitors() const {
-    std::lock_guard lock(mutex_);
-    return monitors_;
-}
+std::vector<Monitor> SimDesktop::monitors() const { return load(monitors_); }
 
-void SimDesktop::set_pointer(Point position) {
-    std::lock_guard lock(mutex_);
-    pointer_ = position;
-}
+void SimDesktop::set_pointer(Point position) { store(pointer_, position); }
 
-Point SimDesktop::pointer() const {
-    std::lock_guard lock(mutex_);
-    return pointer_;
-}
+Point SimDesktop::pointer() const { return load(pointer_); }
 
-void SimDesktop::set_pointer_fails(bool fails) {
-    std::lock_guard lock(mutex_);
-    pointer_fails_ = fails;
-}
+void SimDesktop::set_pointer_fails(bool fails) { store(pointer_fails_, fails); }
 
-void SimDesktop::set_cursor_flags(uint32_t flags) {
-    std::lock_guard lock(mutex_);
-    cursor_flags_ = flags;
-}
+void SimDesktop::set_cursor_flags(uint32_t flags) { store(cursor_flags_, flags); }
 
-void SimDesktop::set_cursor_info_fails(bool fails) {
-    std::lock_guard lock(mutex_);
-    cursor_info_fails_ = fails;
-}
+void SimDesktop::set_cursor_info_fails(bool fails) { store(cursor_info_fails_, fails); }
 
 void SimDesktop::set_cursor_file_loadable(const std::string& path, bool loadable) {
     std::lock_guard lock(mutex_);
-    if (loadable)
-        unloadable_cursor_files_.erase(path);
-    else
-        unloadable_cursor_files_.insert(path);
+    set_membership(unloadable_cursor_files_, path, !loadable);
 }
 
 std::optional<std::string> SimDesktop::system_cursor(uint32_t id) const {
@@ -89,35 +53,20 @@ void SimDesktop::set_key_down(int virtual_key, bool down) {
     scheduler_.note_progress();
 }
 
-void SimDesktop::set_text_scale(TextScale scale) {
-    std::lock_guard lock(mutex_);
-    text_scale_ = scale;
-}
+void SimDesktop::set_text_scale(TextScale scale) { store(text_scale_, scale); }
 
-void SimDesktop::set_capture_fails(bool fails) {
-    std::lock_guard lock(mutex_);
-    capture_fails_ = fails;
-}
+void SimDesktop::set_capture_fails(bool fails) { store(capture_fails_, fails); }
 
-void SimDesktop::set_capture_format(PixelFormat format) {
-    std::lock_guard lock(mutex_);
-    capture_format_ = format;
-}
+void SimDesktop::set_capture_format(PixelFormat format) { store(capture_format_, format); }
 
-void SimDesktop::set_window_pos_fails(bool fails) {
-    std::lock_guard lock(mutex_);
-    set_window_pos_fails_ = fails;
-}
+void SimDesktop::set_window_pos_fails(bool fails) { store(set_window_pos_fails_, fails); }
 
 void SimDesktop::record_locked(nlohmann::ordered_json call) {
     calls_.push_back(std::move(call));
     scheduler_.note_progress();
 }
 
-std::vector<nlohmann::ordered_json> SimDesktop::calls() const {
-    std::lock_guard lock(mutex_);
-    return calls_;
-}
+std::vector<nlohmann::ordered_json> SimDesktop::calls() const { return load(calls_); }
 
 std::vector<SetWindowPosCall> SimDesktop::set_window_pos_calls(Hwnd window) const {
     std::lock_guard lock(mutex_);

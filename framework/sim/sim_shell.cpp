@@ -95,10 +95,7 @@ void SimShell::release(const Accelerator& chord) {
 
 void SimShell::hold_elsewhere(const Accelerator& chord, bool held) {
     std::lock_guard lock(mutex_);
-    if (held)
-        held_elsewhere_.insert(chord);
-    else
-        held_elsewhere_.erase(chord);
+    set_membership(held_elsewhere_, chord, held);
 }
 
 bool SimShell::is_grabbed(const Accelerator& chord) const {

@@ -63,12 +63,6 @@ public:
     /// would be, and the loop's Ready event is raised. Settles before returning.
     fw::AppHandle build(const std::function<void(fw::AppBuilder&)>& configure = {},
                         fw::RunEventHandler on_run_event = {});
-    /// Starts the whole program as its entry point does, on the simulated backend (the
-    /// loop is left to the test). A start that ends the process raises fw::ProcessExit.
-    fw::AppHandle start_program();
-    /// A second copy of the program started on the same machine (same home, a desktop of
-    /// its own): returns its exit code. The running copy's answer is settled.
-    int second_launch();
     bool built() const { return app_.has_value(); }
     fw::AppHandle app() const;
     fw::sim::SimBackend& backend();

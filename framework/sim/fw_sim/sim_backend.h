@@ -36,6 +36,7 @@ public:
     /// A mouse event, delivered on a thread of the hook's own; false when no hook is set.
     bool deliver_mouse_event(const MouseEvent& event);
     std::optional<int> stop_code() const;
+    bool restarted() const;
     /// The tray icon this program shows, if any.
     std::optional<TrayIcon> tray() const;
     /// Installs this backend's desktop, clock and activity observer process-wide again
@@ -49,6 +50,8 @@ public:
     int run() override;
     void stop(int code) override;
     [[noreturn]] void exit_process(int code) override;
+    /// Records the restart and ends like exit_process(0).
+    [[noreturn]] void restart_process() override;
     DesktopServices& desktop() override { return *desktop_; }
     Clock& clock() override { return desktop_->scheduler(); }
     ShortcutGrabber& shortcut_grabber() override { return desktop_->shell(); }
@@ -101,6 +104,7 @@ private:
     BackendHost* host_ = nullptr;
     mutable std::mutex mutex_;
     std::optional<int> stop_code_;
+    bool restarted_ = false;
     std::optional<TrayIcon> tray_;
     std::function<void(const MouseEvent&)> mouse_hook_;
     std::map<uint64_t, std::unique_ptr<SimWebView>> webviews_;

@@ -132,6 +132,14 @@ private:
     using Events = std::vector<std::pair<uint64_t, WindowEvent>>;
     struct KeyState { bool down = false; bool toggled = false; };
 
+    template <class T> void store(T& field, const T& value) {
+        std::lock_guard lock(mutex_);
+        field = value;
+    }
+    template <class T> T load(const T& field) const {
+        std::lock_guard lock(mutex_);
+        return field;
+    }
     void record_locked(nlohmann::ordered_json call);
     SimWindow* own_locked(Hwnd window);
     SimWindow* find_locked(uint64_t id);

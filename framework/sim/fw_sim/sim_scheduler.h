@@ -74,6 +74,7 @@ private:
     bool quiescent_locked() const;
     bool idle_threads_locked() const;
     void bump_locked();
+    void adjust(int& counter, int by);
     /// Waits until the counted threads are all waiting; pumps the main queue when asked.
     void settle_impl(bool pump);
     bool run_one();

@@ -75,4 +75,12 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+/// Puts `key` into `set` or takes it out.
+template <class Set, class Key> void set_membership(Set& set, const Key& key, bool member) {
+    if (member)
+        set.insert(key);
+    else
+        set.erase(key);
+}
+
 }  // namespace fw::sim
