@@ -45,6 +45,9 @@ export async function start() {
     const all_answers = { hotkey_list: hotkey_defaults, ...answers }
     await page.addInitScript(`(${bridge_source})(${JSON.stringify({ label, answers: all_answers, held, globals })})`)
     page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
+    page.on('console', (message) => {
+      if (message.type() === 'error' && /Content Security Policy/i.test(message.text())) errors.push(`[${label}] ${message.text()}`)
+    })
     await page.goto(server.origin + route)
     return page
   }

@@ -80,3 +80,35 @@ test('canvas with a stroke of each colour, over the screen and on the whiteboard
   await draw_each_colour(page, bar)
   await shoot(page, 'canvas-whiteboard')
 })
+
+test('the built-in pointer skins, normal and with each button held', async () => {
+  const rows = []
+  for (const skin of ['arrow', 'halo', 'buttons']) {
+    await env.store('mouse', { skin })
+    const page = await env.open('cursor', '/cursor', { width: 160, height: 160 })
+    await page.getByTestId('skin').waitFor()
+    const row = []
+    for (const button of [null, 'Left', 'Right']) {
+      if (button) await page.evaluate((b) => window.onMousePress(b), button)
+      row.push(await page.getByTestId('skin').getAttribute('src'))
+      if (button) await page.evaluate((b) => window.onMouseRelease(b), button)
+    }
+    rows.push(row)
+    await page.close()
+  }
+  const sheet = await env.context.newPage()
+  await sheet.setViewportSize({ width: 520, height: 520 })
+  await sheet.goto(env.blank_url())
+  await sheet.evaluate((images) => {
+    document.documentElement.className = 'transparent'
+    document.body.style.cssText = 'margin:0;display:grid;grid-template-columns:repeat(3,160px);gap:10px;padding:10px'
+    for (const src of images.flat()) {
+      const img = document.createElement('img')
+      img.src = src
+      img.style.cssText = 'width:160px;height:160px;background:rgba(255,255,255,.35);border-radius:8px'
+      document.body.append(img)
+    }
+  }, rows)
+  await sheet.waitForFunction(() => [...document.images].every((img) => img.complete), null, { polling: 50 })
+  await shoot(sheet, 'skins')
+})
