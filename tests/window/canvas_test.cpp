@@ -107,6 +107,22 @@ TEST_F(CanvasTest, ShowingMovesToThePointerMonitorOnlyWithSeveral) {
     }
 }
 
+TEST_F(CanvasTest, FromAWorkerThePauseBlocksOnlyThatWorker) {
+    start({monitor_a, monitor_b});
+    sim.pointer(3000, 700);
+    const auto handle = *app;
+    app->spawn_task([handle] { set_canvas_window_visible(handle, true); });
+    sim.settle();
+    const fw::Hwnd hwnd = canvas().hwnd;
+    EXPECT_EQ(canvas().rect(), (fw::Rect{1920, 0, 4480, 1440}));  // placed before it is shown
+    EXPECT_EQ(calls(), (std::vector<SetWindowPosCall>{{hwnd, fw::HWND_TOPMOST, 0, 0, 0, 0, 0x43}}));
+    sim.advance(99);
+    EXPECT_EQ(calls().size(), 1U);
+    sim.advance(1);
+    EXPECT_EQ(calls().size(), 2U);
+    EXPECT_EQ(calls().back(), (SetWindowPosCall{hwnd, fw::HWND_NOTOPMOST, 0, 0, 0, 0, 0x03}));
+}
+
 TEST_F(CanvasTest, NoCanvasNoCalls) {
     sim.build();
     set_canvas_window_visible(sim.app(), true);
