@@ -44,6 +44,7 @@ void resize_window(NativeWindow& window, int width, int height) {
 void GtkBackend::apply_builder(NativeWindow& window, const WindowBuilder& builder) {
     GtkWindow* w = window.gtk_window();
     gtk_window_set_title(w, builder.title.value_or(WindowBuilder::default_title).c_str());
+    gtk_window_set_role(w, builder.label.c_str());  // names the window for tools and tests
     window.resizable = builder.resizable;
     window.min_size = builder.min_inner_size;
     gtk_window_set_decorated(w, builder.decorations);
