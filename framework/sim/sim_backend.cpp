@@ -82,8 +82,20 @@ bool SimBackend::is_main_thread() const { return desktop_->scheduler().is_main_t
 void SimBackend::post(std::function<void()> work) { desktop_->scheduler().post(std::move(work)); }
 
 int SimBackend::run() {
+    // The loop is the test's: run() settles once and hands control back.
     desktop_->scheduler().settle();
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(mutex_);
+        hook = run_hook_;
+    }
+    if (hook) hook();
     return stop_code().value_or(0);
+}
+
+void SimBackend::set_run_hook(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    run_hook_ = std::move(hook);
 }
 
 void SimBackend::stop(int code) {

@@ -23,6 +23,30 @@ Rect monitor_rect(const Monitor& m) {
 
 std::optional<Monitor> SimDesktop::monitor_of(const Rect& rect) const {
     std::lock_guard lock(mutex_);
+    return monitor_of_locked(rect);
+}
+
+double SimDesktop::scale_of(const Rect& rect) const {
+    std::lock_guard lock(mutex_);
+    return scale_of_locked(rect);
+}
+
+double SimDesktop::scale_of_locked(const Rect& rect) const {
+    auto monitor = monitor_of_locked(rect);
+    if (monitor) return monitor->scale_factor;
+    return monitors_.empty() ? 1.0 : monitors_.front().scale_factor;
+}
+
+void SimDesktop::geometry_events_locked(const SimWindow& before, const SimWindow& after,
+                                        Events& events) const {
+    if (!(after.position == before.position)) events.emplace_back(after.id, Moved{});
+    if (!(after.size == before.size)) events.emplace_back(after.id, Resized{});
+    double scale = scale_of_locked(after.rect());
+    if (scale != scale_of_locked(before.rect()))
+        events.emplace_back(after.id, ScaleFactorChanged{scale});
+}
+
+std::optional<Monitor> SimDesktop::monitor_of_locked(const Rect& rect) const {
     const Monitor* best = nullptr;
     int64_t best_area = 0;
     for (const auto& m : monitors_) {
@@ -119,8 +143,7 @@ bool SimDesktop::update_window(uint64_t id, const std::function<void(SimWindow&)
         SimWindow before = *w;
         change(*w);
         w->focused = before.focused;
-        if (!(w->position == before.position)) events.emplace_back(id, Moved{});
-        if (!(w->size == before.size)) events.emplace_back(id, Resized{});
+        geometry_events_locked(before, *w, events);
         if (w->focused && (!w->visible || w->minimized)) set_foreground_locked(0, events);
         scheduler_.note_progress();
     }
