@@ -11,13 +11,13 @@ namespace fw::sim {
 
 SimBackend::SimBackend(std::shared_ptr<SimDesktop> desktop) : desktop_(std::move(desktop)) {
     install_globals();
-    desktop_->set_event_sink([this](uint64_t id, const WindowEvent& event) {
+    desktop_->add_event_sink(this, [this](uint64_t id, const WindowEvent& event) {
         deliver(id, [id, event](BackendHost& host) { host.window_event(id, event); });
     });
 }
 
 SimBackend::~SimBackend() {
-    desktop_->set_event_sink({});
+    desktop_->remove_event_sink(this);
     if (activity_observer() == &desktop_->scheduler()) install_activity_observer(nullptr);
 }
 

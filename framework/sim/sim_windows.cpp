@@ -61,16 +61,21 @@ Rect SimDesktop::primary_rect_locked() const {
     return monitors_.empty() ? Rect{} : monitor_rect(monitors_.front());
 }
 
-void SimDesktop::set_event_sink(EventSink sink) {
+void SimDesktop::add_event_sink(const void* owner, EventSink sink) {
     std::lock_guard lock(mutex_);
-    sink_ = std::move(sink);
+    sinks_.emplace_back(owner, std::move(sink));
+}
+
+void SimDesktop::remove_event_sink(const void* owner) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(sinks_, [&](const auto& entry) { return entry.first == owner; });
 }
 
 void SimDesktop::emit(const Events& events) {
     EventSink sink;
     {
         std::lock_guard lock(mutex_);
-        sink = sink_;
+        if (!sinks_.empty()) sink = sinks_.back().second;
     }
     if (!sink) return;
     for (const auto& [id, event] : events) sink(id, event);

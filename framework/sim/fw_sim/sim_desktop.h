@@ -88,8 +88,11 @@ public:
 
     // The application's own windows (the simulated backend keeps them here).
     using EventSink = std::function<void(uint64_t, const WindowEvent&)>;
-    /// Where focus, move, resize and scale events of our windows go (the backend posts them).
-    void set_event_sink(EventSink sink);
+    /// Where focus, move, resize and scale events of our windows go (the backend posts
+    /// them). The latest owner's sink is the one in use; removing it brings back the one
+    /// before (a second program on the same desktop comes and goes).
+    void add_event_sink(const void* owner, EventSink sink);
+    void remove_event_sink(const void* owner);
     Hwnd add_window(SimWindow window);
     /// Changes a window under the lock; false when it is gone. Focus, position and size
     /// changes made by `change` raise their events.
@@ -160,7 +163,7 @@ private:
     mutable std::mutex mutex_;
     SimScheduler scheduler_;
     SimShell shell_;
-    EventSink sink_;
+    std::vector<std::pair<const void*, EventSink>> sinks_;
     std::filesystem::path home_, resource_dir_;
     std::vector<Monitor> monitors_;
     Point pointer_;
