@@ -1,10 +1,9 @@
 // Pictures of the pages for a person to look at (written to e2e/out/, not checked).
-import assert from 'node:assert/strict'
 import { mkdirSync } from 'node:fs'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
-import { after, before, test } from 'node:test'
-import { start } from '../harness.mjs'
+import { test } from 'node:test'
+import { browser_suite, stroke } from '../harness.mjs'
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'out')
 mkdirSync(out, { recursive: true })
@@ -12,13 +11,7 @@ mkdirSync(out, { recursive: true })
 // A slide-like backdrop behind the transparent windows, as a presenter's screen would be.
 const backdrop = 'html.transparent { background: linear-gradient(135deg, #dfe7f1 0%, #b8c6db 100%) !important; }'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(), [])
-  await env.stop()
-})
+const env = browser_suite()
 
 async function shoot(page, name) {
   await page.addStyleTag({ content: backdrop })
@@ -58,12 +51,7 @@ async function draw_each_colour(page, bar) {
   for (const [index, colour] of colours.entries()) {
     await bar.evaluate((name) => window.switchTool(name), `hotkey_color_${colour}`)
     await page.waitForTimeout(100)
-    await page.bringToFront()
-    const y = 90 + index * 70
-    await page.mouse.move(120, y)
-    await page.mouse.down()
-    for (let x = 140; x <= 680; x += 15) await page.mouse.move(x, y + Math.sin(x / 45) * 22)
-    await page.mouse.up()
+    await stroke(page, 90 + index * 70, { x: 120, to: 680, step: 15, wave: 22 })
   }
 }
 
