@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict'
 import { describe, test } from 'node:test'
-import { browser_suite, calls, forget, record, settle, shape_types, stroke, until, wait_for_shapes } from '../harness.mjs'
+import { browser_suite, calls, calls_after, forget, record, settle, shape_types, stroke, until, wait_for_shapes } from '../harness.mjs'
 
 const env = browser_suite()
 
@@ -52,8 +52,8 @@ describe('on load', () => {
   test('mirrors the settings with their defaults, sets up the window and checks for updates', async () => {
     await fresh_storage()
     const page = await canvas()
-    const list = await settle(page)
-    assert.deepEqual(list, [...mirror_defaults, { name: 'plugin:updater|check', args: {} }, ...window_calls(false, false)])
+    const expected = [...mirror_defaults, { name: 'plugin:updater|check', args: {} }, ...window_calls(false, false)]
+    assert.deepEqual(await calls_after(page, expected.length), expected)
     assert.equal(await page.getByText('Could not load assets').count(), 0)
     await page.close()
   })
@@ -62,7 +62,7 @@ describe('on load', () => {
     await fresh_storage()
     await env.store('mouse', { skin: 'halo', position: 'top-right', size: 50, cursorVisible: false })
     const page = await canvas()
-    const list = await settle(page)
+    const list = await calls_after(page, 10)
     assert.deepEqual(list.slice(0, 5), [
       { name: 'set_mouse_skin', args: { offset: { x: 1000, y: 1000 }, size: 2000, position: 'top-right' } },
       { name: 'set_cursor_visible', args: { visible: false } },
@@ -77,7 +77,7 @@ describe('on load', () => {
     await fresh_storage()
     await env.store('toolbar', { tool: 'mouse' })
     const page = await canvas()
-    const list = await settle(page)
+    const list = await calls_after(page, 11)
     assert.deepEqual(list.slice(8), [...window_calls(true, true), hotkey_list])
     await page.close()
   })
@@ -129,11 +129,11 @@ describe('the active tool', () => {
     ]) {
       await forget(page)
       await switch_tool(bar, action)
-      assert.deepEqual(await settle(page, 250), expected, action)
+      assert.deepEqual(await calls_after(page, expected.length, 250), expected, action)
     }
     await forget(page)
     await page.evaluate(() => window.clearCanvas())
-    assert.deepEqual(await settle(page), window_calls(false, false))
+    assert.deepEqual(await calls_after(page, 2), window_calls(false, false))
     const saved = await record(page, 'toolbar')
     assert.deepEqual([saved.tool, saved.background], [null, ''])
     await forget(page)
@@ -156,7 +156,8 @@ describe('the active tool', () => {
       await forget(page)
       if (key === 'Escape') await page.keyboard.press('Escape')
       else await page.mouse.click(300, 300, { button: 'right' })
-      assert.deepEqual(await settle(page), ends ? window_calls(false, false) : [], `${key} ${feature}`)
+      const expected = ends ? window_calls(false, false) : []
+      assert.deepEqual(await calls_after(page, expected.length, 150), expected, `${key} ${feature}`)
       await page.close()
     }
   })

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { readFileSync } from 'node:fs'
 import { describe, test } from 'node:test'
-import { browser_suite, calls, forget, record, settle, until } from '../harness.mjs'
+import { browser_suite, calls, calls_after, forget, record, until } from '../harness.mjs'
 
 const env = browser_suite()
 
@@ -32,7 +32,7 @@ describe('the floating ball', () => {
     await page.mouse.down()
     await page.mouse.move(60, 55, { steps: 4 })
     await page.mouse.up()
-    assert.deepEqual(await settle(page), [{ name: 'plugin:window|start_dragging', args: {} }])
+    assert.deepEqual(await calls_after(page, 1), [{ name: 'plugin:window|start_dragging', args: {} }])
     await page.close()
   })
 
