@@ -15,8 +15,15 @@ std::string float_text(double value) {
     char digits[64];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     std::string text(digits, end);
-    if (const auto plus = text.find("e+"); plus != std::string::npos) text.erase(plus + 1, 1);
-    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    const auto exponent = text.find('e');
+    if (exponent == std::string::npos) {
+        return text.find('.') == std::string::npos ? text + ".0" : text;
+    }
+    // "1e+21" → "1e21", "1e-07" → "1e-7"
+    std::size_t digits_at = exponent + 1;
+    if (text[digits_at] == '+') text.erase(digits_at, 1);
+    if (text[digits_at] == '-') ++digits_at;
+    while (text.size() > digits_at + 1 && text[digits_at] == '0') text.erase(digits_at, 1);
     return text;
 }
 
