@@ -55,7 +55,7 @@ TEST_F(Capture, WritesThePngOfTheMonitorUnderThePointerAtItsPhysicalSize) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1280u);
     EXPECT_EQ(picture->height, 720u);
-    for (const auto [x, y] : {std::pair{0u, 0u}, {17u, 3u}, {1279u, 719u}}) {
+    for (const auto& [x, y] : {std::pair{0u, 0u}, {17u, 3u}, {1279u, 719u}}) {
         const Rgb want = SimDesktop::background_at(1920 + static_cast<int32_t>(x), static_cast<int32_t>(y));
         EXPECT_EQ((Rgb{picture->at(x, y, 0), picture->at(x, y, 1), picture->at(x, y, 2)}), want);
         EXPECT_EQ(picture->at(x, y, 3), 255);
@@ -136,7 +136,7 @@ TEST_P(SaveScreenshot, SavesAJpegWithoutPointerOverlayAndToolbar) {
 INSTANTIATE_TEST_SUITE_P(Toolbar, SaveScreenshot,
                          ::testing::Values(SaveCase{"protected_for_the_capture", false},
                                            SaveCase{"always_protected", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Capture, ACancelledDialogChangesNothing) {
     place_windows();

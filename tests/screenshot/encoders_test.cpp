@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         PngCase{"padded_rows", 123, 333, 12, fw::PixelFormat::Bgrx8, Pattern::Gradient, 4},
         PngCase{"flat_single_band", 400, 300, 0, fw::PixelFormat::Rgba8, Pattern::Flat, 1},
         PngCase{"fewer_rows_than_bands", 50, 40, 0, fw::PixelFormat::Bgrx8, Pattern::Noise, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PngEncoder, RefusesPixelsShorterThanTheirSize) {
     fw::Image image = tavrel_test::make_picture(10, 10, fw::PixelFormat::Bgrx8, Pattern::Flat);
@@ -117,7 +117,7 @@ TEST_P(JpegFile, IsColourOnlyInTheCapturedColours) {
 INSTANTIATE_TEST_SUITE_P(Formats, JpegFile,
                          ::testing::Values(JpegCase{"bgrx", fw::PixelFormat::Bgrx8},
                                            JpegCase{"rgba", fw::PixelFormat::Rgba8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ImageFile, FormatFollowsTheExtension) {
     struct Case { const char* path; std::optional<ImageFormat> format; };

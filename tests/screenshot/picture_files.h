@@ -75,7 +75,7 @@ inline fw::Image make_picture(uint32_t width, uint32_t height, fw::PixelFormat f
         for (uint32_t x = 0; x < width; ++x) {
             uint8_t* p = image.pixels.data() + std::size_t{y} * image.stride + std::size_t{x} * 4;
             for (int c = 0; c < 4; ++c) {
-                const uint32_t value = pattern == Pattern::Noise      ? random()
+                const uint32_t value = pattern == Pattern::Noise      ? static_cast<uint32_t>(random())
                                        : pattern == Pattern::Gradient ? x * 3 + y * 5 + static_cast<uint32_t>(c) * 60
                                                                       : 77u;
                 p[c] = static_cast<uint8_t>(value);
