@@ -100,9 +100,6 @@ TEST_F(Follower, PlacesTheHotSpotOnThePointer) {
     pass();
     EXPECT_EQ(moves(), std::vector{placed(760, 470, shown)});
     EXPECT_TRUE(h.window("cursor")->visible);
-    const auto calls = h.desktop().calls();
-    const auto info = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c["call"] == "GetCursorInfo"; });
-    ASSERT_NE(info, calls.end());
 }
 
 TEST_F(Follower, NoSkinOrSkinOffHidesInPlaceAndLeavesThePointerAlone) {

@@ -81,10 +81,12 @@ TEST_F(SystemCursor, AnImageThatCannotBeLoadedFailsAndKeepsWhatWasInstalled) {
     EXPECT_EQ(h.desktop().system_cursor(fw::OCR_HAND), blank());
 }
 
-TEST_F(SystemCursor, AMissingBlankResourceFails) {
+TEST(SystemCursorResource, AMissingBlankResourceFails) {
+    SimHarness h;
     h.desktop().set_resource_dir(h.home() / "no-resources");
+    const auto app = h.build();
     EXPECT_THROW(mouse::set_system_cursor_visible(app, false), fw::Failure);
-    EXPECT_TRUE(loads().empty());
+    EXPECT_FALSE(h.desktop().system_cursor(fw::OCR_NORMAL));
 }
 
 // The shipped file is a real cursor file (ICONDIR type 2, one 32 × 32 image) whose every

@@ -30,6 +30,13 @@ protected:
         h.pointer(960, 540);
         h.settle();
     }
+    // A press as a presenter makes it: the key stays down for a moment.
+    void press_escape() {
+        h.desktop().set_key_down(fw::VK_ESCAPE, true);
+        h.advance(std::chrono::milliseconds(30));
+        h.desktop().set_key_down(fw::VK_ESCAPE, false);
+        h.advance(std::chrono::milliseconds(10));
+    }
     std::size_t count(const std::string& label, const std::string& script) {
         const auto scripts = h.scripts(label);
         return static_cast<std::size_t>(std::count(scripts.begin(), scripts.end(), script));
@@ -83,12 +90,10 @@ TEST_F(Overlays, EscapeClosesTheSpotlightAndEndsEveryWaitingWatcher) {
     window::toggle_spotlight_window(app);  // watcher 2
     h.advance(std::chrono::milliseconds(40));
     EXPECT_EQ(count("canvas", "window.clearCanvas()"), 0u);
-    h.tap_key(fw::VK_ESCAPE);
-    h.advance(std::chrono::milliseconds(10));
+    press_escape();
     EXPECT_FALSE(h.window("spotlight"));
     EXPECT_EQ(count("canvas", "window.clearCanvas()"), 2u);
-    h.tap_key(fw::VK_ESCAPE);  // no watcher is left
-    h.advance(std::chrono::milliseconds(10));
+    press_escape();  // no watcher is left
     EXPECT_EQ(count("canvas", "window.clearCanvas()"), 2u);
 }
 
@@ -140,6 +145,7 @@ TEST_F(Overlays, OnlyTheScreenZoomLeavesTheSettingsWindowOut) {
     h.settle();
     EXPECT_EQ(captured_at(1200, 200), SimDesktop::colour_of("settings"));
     window::toggle_magnifier_window(app);
+    h.settle();
     window::create_screenshot_window(app);
     h.settle();
     EXPECT_EQ(captured_at(1200, 200), SimDesktop::colour_of("canvas"));
