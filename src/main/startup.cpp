@@ -10,8 +10,11 @@
 #include "fw/autostart.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
+#include "fw/shortcuts.h"
+#include "fw/updater.h"
 #include "mouse/mouse_events.h"
 #include "mouse/mouse_state.h"
+#include "mouse/system_cursor.h"
 #include "state/toolbar_state.h"
 #include "tray/show_settings.h"
 #include "window/canvas.h"
@@ -47,6 +50,8 @@ void configure_app(fw::AppBuilder& builder) {
     builder.manage(mouse::MouseState::make());
     builder.manage(std::make_shared<state::ToolbarState>());
     builder.setup(setup);
+    builder.plugin(fw::process_plugin(prepare_restart));
+    builder.updater(fw::updater_plugin());
 }
 
 namespace {
@@ -123,6 +128,17 @@ void on_run_event(const fw::AppHandle& app, const fw::RunEvent& event) {
         fw::log::info(target, update_available_text(*update));
         window::create_update_window(app);
     }
+}
+
+void prepare_restart(const fw::AppHandle& app) {
+    for (const fw::Window& window : app.windows()) window.close();
+    app.global_shortcut().unregister_all();
+    try {
+        mouse::set_system_cursor_visible(app, true);
+    } catch (const fw::Failure&) {
+        // The pointer images are the system's own again once this process has ended.
+    }
+    fw::log::info(target, "restarting to run the update");
 }
 
 void on_second_instance(const fw::AppHandle& app, const std::vector<std::string>&, const std::string&) {
