@@ -118,12 +118,19 @@ describe('the tool strip', () => {
   })
 
   test('a tool chosen in the pop-up becomes the active tool and shows on its group', async () => {
-    const page = await toolbar(expanded)
-    const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
-    await popup.getByTestId('tool-note').click()
-    await page.waitForFunction(() => JSON.parse(localStorage.getItem('toolbar')).tool === 'note', null, { polling: 50 })
-    assert.equal(await page.getByTestId('group-notes').getAttribute('aria-pressed'), 'true')
-    await Promise.all([page.close(), popup.close()])
+    const faces = []
+    for (const [size, tool] of [[collapsed, 'text'], [expanded, 'note']]) {
+      const page = await toolbar(size)
+      const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
+      await popup.getByTestId(`tool-${tool}`).click()
+      await page.waitForFunction((t) => JSON.parse(localStorage.getItem('toolbar')).tool === t, tool, { polling: 50 })
+      await page.setViewportSize(expanded)
+      assert.equal(await page.getByTestId('group-notes').getAttribute('aria-pressed'), 'true')
+      await page.getByTestId('tool-draw').click()
+      faces.push(await page.getByTestId('group-notes').innerHTML())
+      await Promise.all([page.close(), popup.close()])
+    }
+    assert.notEqual(faces[0], faces[1], 'the group keeps showing the tool last chosen from it')
   })
 })
 
