@@ -103,14 +103,25 @@ void SimBackend::stop(int code) {
     stop_code_ = code;
 }
 
-void SimBackend::exit_process(int code) { throw ProcessExit{code}; }
+void SimBackend::exit_process(int code) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!exit_code_) exit_code_ = code;
+    }
+    throw ProcessExit{code};
+}
 
 void SimBackend::restart_process() {
     {
         std::lock_guard lock(mutex_);
         restarted_ = true;
     }
-    throw ProcessExit{0};
+    exit_process(0);
+}
+
+std::optional<int> SimBackend::exit_code() const {
+    std::lock_guard lock(mutex_);
+    return exit_code_;
 }
 
 bool SimBackend::restarted() const {
