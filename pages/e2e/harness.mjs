@@ -119,6 +119,12 @@ export async function until(page, predicate, ms = 3000) {
   }
 }
 
+/** Waits for at least `count` calls, then for a quiet moment, and returns all of them. */
+export async function calls_after(page, count, quiet_ms = 100) {
+  if (count > 0) await until(page, (list) => list.length >= count)
+  return settle(page, quiet_ms)
+}
+
 /** Lets pending effects and storage events settle, then returns the calls. */
 export async function settle(page, ms = 150) {
   await page.waitForTimeout(ms)
