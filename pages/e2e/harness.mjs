@@ -32,7 +32,7 @@ export const hotkey_defaults = [
   ['hotkey_color_grey', 'w'],
 ].map(([name, value]) => ({ name, value, conflict: false }))
 
-async function start() {
+export async function start() {
   const server = await serve(join(here, '..', 'dist'))
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromium_args })
   const context = await browser.newContext({ deviceScaleFactor: 1 })
