@@ -89,6 +89,8 @@ public:
     void cleanup_before_exit() const;
     /// Ends the process with the code.
     [[noreturn]] void exit(int code) const;
+    /// Runs the exit clean-up, then starts the program anew and ends this process.
+    [[noreturn]] void restart() const;
 
     std::shared_ptr<AppCore> core() const { return core_; }
 
@@ -122,6 +124,8 @@ class AppBuilder {
 public:
     AppBuilder();
     ~AppBuilder();
+    AppBuilder(AppBuilder&&) noexcept;
+    AppBuilder& operator=(AppBuilder&&) noexcept;
     AppBuilder& plugin(std::unique_ptr<Plugin> plugin);
     AppBuilder& invoke_handler(InvokeHandler handler);
     AppBuilder& tray(TrayIcon icon);
@@ -132,6 +136,9 @@ public:
         return *this;
     }
     AppBuilder& setup(SetupHook hook);
+    /// The updater: a plugin started last, after the setup hook; it answers the pages'
+    /// `plugin:updater|…` calls. Optional.
+    AppBuilder& updater(std::unique_ptr<Plugin> updater);
     /// Creates the tray icon, starts the plugins, runs the setup hook, starts the updater.
     /// A failure anywhere raises a Failure.
     App build(const Config& config, std::unique_ptr<Backend> backend);
@@ -145,6 +152,7 @@ private:
     WindowEventHandler window_handler_;
     std::vector<State> states_;
     SetupHook setup_;
+    std::unique_ptr<Plugin> updater_;
 };
 
 }  // namespace fw

@@ -52,6 +52,9 @@ public:
     virtual void stop(int code) = 0;
     /// Ends the process (the simulated desktop throws ProcessExit instead).
     [[noreturn]] virtual void exit_process(int code) = 0;
+    /// Starts the program anew and ends this process. The default runs the program's own
+    /// executable (/proc/self/exe) with no arguments in place of this process.
+    [[noreturn]] virtual void restart_process();
 
     // Process-wide services.
     virtual DesktopServices& desktop() = 0;

@@ -12,7 +12,8 @@ public:
     virtual void sleep_for(std::chrono::milliseconds duration) = 0;
 };
 
-/// The process-wide clock (a real one until a backend installs another).
+/// The process-wide clock (a real one until a backend installs another; installing null
+/// goes back to the real one).
 Clock& clock();
 void install_clock(Clock* clock);
 

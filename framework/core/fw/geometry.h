@@ -11,6 +11,14 @@ struct LogicalSize { double width = 0, height = 0; };
 struct PhysicalPosition { int32_t x = 0, y = 0; };
 struct PhysicalSize { uint32_t width = 0, height = 0; };
 
+// Declared before Monitor, whose defaulted comparison uses them (clang insists).
+inline bool operator==(const PhysicalPosition& a, const PhysicalPosition& b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator==(const PhysicalSize& a, const PhysicalSize& b) {
+    return a.width == b.width && a.height == b.height;
+}
+
 /// A monitor as the desktop reports it: physical pixels and its own scale factor.
 struct Monitor {
     std::optional<std::string> name;
@@ -19,12 +27,5 @@ struct Monitor {
     double scale_factor = 1.0;
     bool operator==(const Monitor&) const = default;
 };
-
-inline bool operator==(const PhysicalPosition& a, const PhysicalPosition& b) {
-    return a.x == b.x && a.y == b.y;
-}
-inline bool operator==(const PhysicalSize& a, const PhysicalSize& b) {
-    return a.width == b.width && a.height == b.height;
-}
 
 }  // namespace fw

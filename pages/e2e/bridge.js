@@ -1,0 +1,23 @@
+// The recording host bridge, run in every page before its own scripts (as the host's
+// framework defines `window.__TAVREL_IPC__`). It records each call; it answers calls
+// itself from `answers` (a name's value, null by default) unless the name is listed in
+// `held`, in which case the test answers with `window.__answer(id, ok, value)`.
+(({ label, answers, held, globals }) => {
+  const calls = []
+  const ipc = {
+    label,
+    post(message) {
+      const call = JSON.parse(message)
+      calls.push(call)
+      if (held.includes(call.name)) return
+      const value = Object.prototype.hasOwnProperty.call(answers, call.name) ? answers[call.name] : null
+      setTimeout(() => ipc.receive && ipc.receive(call.id, true, value), 0)
+    },
+    receive: null,
+    event: null,
+  }
+  Object.assign(window, globals)
+  window.__TAVREL_IPC__ = ipc
+  window.__calls = calls
+  window.__answer = (id, ok, value) => ipc.receive(id, ok, value)
+})

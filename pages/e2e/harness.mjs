@@ -1,0 +1,117 @@
+// Starts the built pages and Debian's chromium; opens host windows as pages of one
+// browser context, so they share local storage and broadcast channels as the real
+// windows do. Every request is recorded: none may leave the pages' origin.
+import { readFileSync } from 'node:fs'
+import { dirname, join } from 'node:path'
+import { fileURLToPath } from 'node:url'
+import { chromium } from 'playwright-core'
+import { serve } from './server.mjs'
+
+const here = dirname(fileURLToPath(import.meta.url))
+const bridge_source = readFileSync(join(here, 'bridge.js'), 'utf8').trim()
+
+// Every host window is on screen at once: no page may be throttled as a background tab.
+const chromium_args = [
+  '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+  '--disable-renderer-backgrounding', '--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+]
+if (process.getuid?.() === 0) chromium_args.push('--no-sandbox')
+
+export const hotkey_defaults = [
+  ['hotkey_tool_darw', 'Ctrl+2'],
+  ['hotkey_tool_undo', 'Ctrl+z'],
+  ['hotkey_line_draw', 's'],
+  ['hotkey_line_dashed', 'x'],
+  ['hotkey_color_red', 'r'],
+  ['hotkey_color_yellow', 'y'],
+  ['hotkey_color_blue', 'b'],
+  ['hotkey_color_green', 'g'],
+  ['hotkey_color_black', 'h'],
+  ['hotkey_color_grey', 'w'],
+].map(([name, value]) => ({ name, value, conflict: false }))
+
+export async function start() {
+  const server = await serve(join(here, '..', 'dist'))
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromium_args })
+  const context = await browser.newContext({ deviceScaleFactor: 1 })
+  const requests = []
+  const errors = []
+  context.on('request', (request) => requests.push(request.url()))
+
+  /** Opens one window: its label, route, size, page globals, and how the bridge answers. */
+  async function open(label, route, { width = 800, height = 600, globals = {}, answers = {}, held = [] } = {}) {
+    const page = await context.newPage()
+    await page.setViewportSize({ width, height })
+    const all_answers = { hotkey_list: hotkey_defaults, ...answers }
+    await page.addInitScript(`(${bridge_source})(${JSON.stringify({ label, answers: all_answers, held, globals })})`)
+    page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
+    await page.goto(server.origin + route)
+    return page
+  }
+
+  /** A page of the origin that runs none of ours, for listening on channels or storage. */
+  const blank_url = () => `${server.origin}/e2e-blank.html`
+
+  /** Writes a settings record in every window's shared storage, from a page of our own. */
+  async function store(key, value) {
+    const page = await context.newPage()
+    await page.goto(blank_url())
+    await page.evaluate(([k, v]) => localStorage.setItem(k, JSON.stringify(v)), [key, value])
+    await page.close()
+  }
+
+  return {
+    origin: server.origin,
+    blank_url,
+    context,
+    open,
+    store,
+    foreign_requests: () => requests.filter((url) => new URL(url).origin !== server.origin),
+    requests: () => [...requests],
+    /** Uncaught errors of the pages; `expected` filters out the ones a test provokes. */
+    page_errors: (expected = /$^/) => errors.filter((text) => !expected.test(text)),
+    async stop() {
+      await browser.close()
+      await server.close()
+    },
+  }
+}
+
+/** The calls a page has posted so far, without their ids. */
+export async function calls(page) {
+  const list = await page.evaluate(() => window.__calls)
+  return list.map(({ name, args }) => ({ name, args }))
+}
+
+/** Forgets the calls recorded so far. */
+export async function forget(page) {
+  await page.evaluate(() => window.__calls.splice(0))
+}
+
+/** Waits until `predicate(calls)` holds, or fails after `ms`. */
+export async function until(page, predicate, ms = 3000) {
+  const end = Date.now() + ms
+  for (;;) {
+    const list = await calls(page)
+    if (predicate(list)) return list
+    if (Date.now() > end) throw new Error(`condition not met; calls: ${JSON.stringify(list)}`)
+    await new Promise((resolve) => setTimeout(resolve, 25))
+  }
+}
+
+/** Lets pending effects and storage events settle, then returns the calls. */
+export async function settle(page, ms = 150) {
+  await page.waitForTimeout(ms)
+  return calls(page)
+}
+
+export async function record(page, key) {
+  return page.evaluate((k) => JSON.parse(localStorage.getItem(k) ?? 'null'), key)
+}
+
+/** Reloads the page on a fake clock that moves only when the test says so. */
+export async function freeze_clock(page) {
+  await page.clock.install({ time: 0 })
+  await page.reload()
+  await page.clock.pauseAt(10_000)
+}

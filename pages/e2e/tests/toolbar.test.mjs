@@ -1,0 +1,192 @@
+import assert from 'node:assert/strict'
+import { after, before, describe, test } from 'node:test'
+import { calls, forget, record, settle, start, until } from '../harness.mjs'
+
+let env
+before(async () => (env = await start()))
+after(async () => {
+  assert.deepEqual(env.foreign_requests(), [])
+  assert.deepEqual(env.page_errors(), [])
+  await env.stop()
+})
+
+const collapsed = { width: 80, height: 80 }
+const expanded = { width: 618, height: 110 }
+const toolbar = (size) => env.open('toolbar', '/toolbar', size)
+// Where the page's viewport lies on the screen, as the page's own mouse events tell it.
+const watch_screen = (page) =>
+  page.evaluate(() => window.addEventListener('pointerdown', (e) => (window.__screen = [e.screenX - e.clientX, e.screenY - e.clientY]), true))
+const screen_origin = (page) => page.evaluate(() => window.__screen)
+
+describe('the floating ball', () => {
+  test('a click expands a collapsed toolbar and collapses an expanded one', async () => {
+    for (const [size, expand] of [[collapsed, true], [expanded, false]]) {
+      const page = await toolbar(size)
+      await page.getByTestId('ball').click()
+      assert.deepEqual(await until(page, (list) => list.length > 0), [{ name: 'set_toolbar_expand', args: { expand } }])
+      await page.close()
+    }
+  })
+
+  test('the middle button clicks too; a drag moves the window instead', async () => {
+    const page = await toolbar(collapsed)
+    await page.getByTestId('ball').click({ button: 'middle' })
+    await until(page, (list) => list.length === 1)
+    await forget(page)
+    await page.mouse.move(40, 40)
+    await page.mouse.down()
+    await page.mouse.move(60, 55, { steps: 4 })
+    await page.mouse.up()
+    assert.deepEqual(await settle(page), [{ name: 'plugin:window|start_dragging', args: {} }])
+    await page.close()
+  })
+
+  test('a right click opens the menu at the click with entries by page width', async () => {
+    for (const [size, toggle] of [
+      [collapsed, { id: 'toolbar_expand', label: '展开画笔' }],
+      [expanded, { id: 'toolbar_unexpand', label: '收起画笔' }],
+    ]) {
+      const page = await toolbar(size)
+      await watch_screen(page)
+      const ball = await page.getByTestId('ball').boundingBox()
+      const [x, y] = [Math.round(ball.x + 20), Math.round(ball.y + 25)]
+      await page.mouse.click(x, y, { button: 'right' })
+      const [sx, sy] = await screen_origin(page)
+      const items = [{ id: 'settings', label: '打开设置' }, toggle, { id: 'toolbar_invisible', label: '隐藏悬浮' }]
+      const list = await until(page, (l) => l.length > 0)
+      assert.deepEqual(list, [{ name: 'open_context_menu', args: { payload: { x: sx + x, y: sy + y, items } } }])
+      await page.close()
+    }
+  })
+})
+
+describe('the tool strip', () => {
+  test('shows only while expanded', async () => {
+    const small = await toolbar(collapsed)
+    assert.equal(await small.getByTestId('strip').count(), 0)
+    await small.setViewportSize(expanded)
+    await small.getByTestId('strip').waitFor()
+    await small.close()
+  })
+
+  test('magnifier, spotlight and countdown open their windows', async () => {
+    const page = await toolbar(expanded)
+    for (const id of ['magnifier', 'spotlight', 'countdown']) await page.getByTestId(id).click()
+    assert.deepEqual(await until(page, (l) => l.length === 3), [
+      { name: 'open_magnifier_window', args: {} },
+      { name: 'open_spotlight_window', args: {} },
+      { name: 'open_countdown_window', args: {} },
+    ])
+    await page.close()
+  })
+
+  test('tools and pen settings go to the shared record', async () => {
+    const page = await toolbar(expanded)
+    await page.getByTestId('tool-highlight').click()
+    await page.getByTestId('color-blue').click()
+    await page.getByTestId('size-xl').click()
+    await page.getByTestId('dash-dashed').click()
+    const saved = await record(page, 'toolbar')
+    assert.deepEqual([saved.tool, saved.drawColor, saved.drawSize, saved.dashStyle], ['highlight', 'blue', 'xl', 'dashed'])
+    assert.equal(await page.getByTestId('tool-highlight').getAttribute('aria-pressed'), 'true')
+    assert.deepEqual(await calls(page), [])
+    await page.close()
+  })
+
+  test('the close button collapses the toolbar and ends the tool', async () => {
+    const page = await toolbar(expanded)
+    await page.getByTestId('tool-draw').click()
+    await page.getByTestId('close').click()
+    assert.deepEqual(await until(page, (l) => l.length > 0), [{ name: 'set_toolbar_expand', args: { expand: false } }])
+    assert.equal((await record(page, 'toolbar')).tool, null)
+    await page.close()
+  })
+
+  test('a group button opens its pop-up above the toolbar, centred on the click', async () => {
+    const page = await toolbar(expanded)
+    await watch_screen(page)
+    for (const [group, tools, width] of [
+      ['shapes', 'tool=rectangle&tool=ellipse&tool=cloud&tool=arrow&tool=line', 216],
+      ['notes', 'tool=text&tool=note', 108],
+    ]) {
+      await forget(page)
+      const box = await page.getByTestId(`group-${group}`).boundingBox()
+      const [x, y] = [Math.round(box.x + 10), Math.round(box.y + 12)]
+      await page.mouse.click(x, y)
+      const list = await until(page, (l) => l.length > 0)
+      const [sx, sy] = await screen_origin(page)
+      assert.deepEqual(list, [
+        { name: 'open_toolbar_more_window', args: { tools, width, height: 90, x: sx + x - width / 2, y: sy - 71 } },
+      ])
+    }
+    await page.close()
+  })
+
+  test('a tool chosen in the pop-up becomes the active tool and shows on its group', async () => {
+    const page = await toolbar(expanded)
+    const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
+    await popup.getByTestId('tool-note').click()
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('toolbar')).tool === 'note', null, { polling: 50 })
+    assert.equal(await page.getByTestId('group-notes').getAttribute('aria-pressed'), 'true')
+    await Promise.all([page.close(), popup.close()])
+  })
+})
+
+describe('window.switchTool', () => {
+  const start_record = {
+    tool: 'select', background: '', drawColor: 'black', drawSize: 'm', dashStyle: 'draw',
+    showFloatAction: true, protected: false, alwaysVisible: true,
+  }
+  const cases = [
+    ['hotkey_tool_mouse', { tool: 'mouse' }],
+    ['hotkey_tool_darw', { tool: 'draw' }],
+    ['hotkey_tool_rectangle', { tool: 'rectangle' }],
+    ['hotkey_tool_arrow', { tool: 'arrow' }],
+    ['hotkey_tool_text', { tool: 'text' }],
+    ['hotkey_tool_note', { tool: 'note' }],
+    ['hotkey_tool_ellipse', { tool: 'ellipse' }],
+    ['hotkey_tool_line', { tool: 'line' }],
+    ['hotkey_tool_cloud', { tool: 'cloud' }],
+    ['hotkey_tool_laser', { tool: 'laser' }],
+    ['hotkey_tool_select', { tool: 'select' }],
+    ['hotkey_tool_eraser', { tool: 'eraser' }],
+    ['hotkey_tool_highlight', { tool: 'highlight' }],
+    ['hotkey_tool_whiteboard', { tool: 'draw', background: 'white' }, ['clear']],
+    ['hotkey_toolbar_toggle', { showFloatAction: false }],
+    ['hotkey_line_dashed', { dashStyle: 'dashed' }],
+    ['hotkey_line_draw', {}],
+    ['hotkey_color_red', { drawColor: 'red' }],
+    ['hotkey_color_yellow', { drawColor: 'yellow' }],
+    ['hotkey_color_blue', { drawColor: 'blue' }],
+    ['hotkey_color_green', { drawColor: 'green' }],
+    ['hotkey_color_grey', { drawColor: 'grey' }],
+    ['hotkey_color_black', {}],
+    ['hotkey_tool_undo', {}, ['undo']],
+    ['hotkey_tool_clear', {}, ['clear']],
+    ['hotkey_screenshot', {}],
+    ['hotkey_tool_magnifier', {}],
+    ['no_such_action', {}],
+  ]
+
+  test('changes the shared record as its table says, and posts on pencil-channel', async () => {
+    const page = await toolbar(collapsed)
+    const listener = await env.context.newPage()
+    await listener.goto(env.blank_url())
+    await listener.evaluate(() => {
+      window.__heard = []
+      new BroadcastChannel('pencil-channel').onmessage = (event) => window.__heard.push(event.data.name)
+    })
+    for (const [name, change, messages = []] of cases) {
+      await page.evaluate((value) => localStorage.setItem('toolbar', JSON.stringify(value)), start_record)
+      await page.reload()
+      await page.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })
+      await listener.evaluate(() => window.__heard.splice(0))
+      await page.evaluate((action) => window.switchTool(action), name)
+      assert.deepEqual(await record(page, 'toolbar'), { ...start_record, ...change }, name)
+      await listener.waitForTimeout(messages.length ? 100 : 20)
+      assert.deepEqual(await listener.evaluate(() => window.__heard), messages, name)
+    }
+    assert.deepEqual(await calls(page), [])
+    await Promise.all([page.close(), listener.close()])
+  })
+})

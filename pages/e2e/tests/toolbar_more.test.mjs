@@ -1,0 +1,63 @@
+import assert from 'node:assert/strict'
+import { after, before, describe, test } from 'node:test'
+import { calls, freeze_clock, start, until } from '../harness.mjs'
+
+let env
+before(async () => (env = await start()))
+after(async () => {
+  assert.deepEqual(env.foreign_requests(), [])
+  assert.deepEqual(env.page_errors(), [])
+  await env.stop()
+})
+
+const close = { name: 'plugin:window|close', args: {} }
+const popup = (query) => env.open('toolbar_more', `/toolbar/more?${query}`, { width: 216, height: 90 })
+
+describe('the tool pop-up', () => {
+  test('shows one button per tool of its query, in order', async () => {
+    const page = await popup('tool=line&tool=rectangle&tool=cloud')
+    await page.getByRole('button').first().waitFor()
+    const ids = await page.getByRole('button').evaluateAll((nodes) => nodes.map((node) => node.dataset.testid))
+    assert.deepEqual(ids, ['tool-line', 'tool-rectangle', 'tool-cloud'])
+    await page.close()
+  })
+
+  test('hands the chosen tool to the toolbar and closes, sending no command', async () => {
+    const listener = await env.context.newPage()
+    await listener.goto(env.blank_url())
+    await listener.evaluate(() => {
+      window.__heard = []
+      new BroadcastChannel('tool-changed').onmessage = (event) => window.__heard.push(event.data)
+    })
+    const page = await popup('tool=rectangle&tool=ellipse')
+    await page.getByTestId('tool-ellipse').click()
+    await listener.waitForFunction(() => window.__heard.length > 0, null, { polling: 50 })
+    assert.deepEqual(await listener.evaluate(() => window.__heard), [{ tool: 'ellipse' }])
+    assert.deepEqual(await until(page, (l) => l.length > 0), [close])
+    await Promise.all([page.close(), listener.close()])
+  })
+
+  test('closes 200 ms after losing the focus', async () => {
+    const page = await popup('tool=text&tool=note')
+    await freeze_clock(page)
+    await page.getByTestId('tool-text').waitFor()
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')))
+    await page.clock.runFor(199)
+    assert.deepEqual(await calls(page), [])
+    await page.clock.runFor(1)
+    assert.deepEqual(await calls(page), [close])
+    await page.close()
+  })
+
+  test('stays open when the focus comes back in time', async () => {
+    const page = await popup('tool=text&tool=note')
+    await freeze_clock(page)
+    await page.getByTestId('tool-text').waitFor()
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')))
+    await page.clock.runFor(100)
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')))
+    await page.clock.runFor(500)
+    assert.deepEqual(await calls(page), [])
+    await page.close()
+  })
+})

@@ -1,0 +1,7 @@
+export { listen, window_label } from './bridge'
+export { invoke, send } from './commands'
+export type { ContextMenuItem, ContextMenuPayload, Hotkey, MousePosition } from './commands'
+export { convertFileSrc } from './files'
+export { context_menu_items, initial_mouse_position, screenshot_path } from './globals'
+export { usePageFunction } from './page_functions'
+export { app_version, autostart, current_window, fire, open_url, restart, updater } from './plugins'

@@ -1,0 +1,49 @@
+import { getAssetUrlsByImport } from '@tldraw/assets/imports.vite'
+import { useAtomValue } from 'jotai'
+import { useEffect, useState } from 'react'
+import { Tldraw, type Editor } from 'tldraw'
+import 'tldraw/tldraw.css'
+import { usePageFunction } from '../../host'
+import { toolbar_atom, useChannel } from '../../settings'
+import './canvas.css'
+import { apply_pen, apply_tool, discard_drawing, end_drawing } from './drawing'
+import { useCanvasKeys } from './use_canvas_keys'
+import { useCanvasWindow, useUpdateCheck } from './use_canvas_window'
+import { useHostMirror } from './use_host_mirror'
+
+// Fonts, icons and translations come from our own origin. The formatter is the identity:
+// the default one puts "/" before addresses, which breaks under the host's URI scheme.
+const asset_urls = getAssetUrlsByImport((url) => url)
+
+/** The drawing surface, kept loaded while its window is hidden. */
+export default function CanvasPage() {
+  const [editor, set_editor] = useState<Editor | null>(null)
+  const { tool, background, drawColor, drawSize, dashStyle } = useAtomValue(toolbar_atom)
+
+  useHostMirror()
+  useUpdateCheck()
+  const hotkeys = useCanvasWindow()
+  useCanvasKeys(editor, hotkeys)
+  usePageFunction('clearCanvas', end_drawing)
+
+  useEffect(() => {
+    if (!editor) return
+    apply_tool(editor, tool)
+    if (tool === null) discard_drawing(editor)
+  }, [editor, tool])
+  useEffect(() => {
+    if (editor) apply_pen(editor, { drawColor, drawSize, dashStyle })
+  }, [editor, drawColor, drawSize, dashStyle])
+
+  useChannel('pencil-channel', (message) => {
+    if (!editor) return
+    if (message.name === 'undo') editor.undo()
+    else if (message.name === 'clear') discard_drawing(editor)
+  })
+
+  return (
+    <div className={background === 'white' ? 'canvas-page whiteboard' : 'canvas-page'} data-testid="canvas">
+      <Tldraw hideUi assetUrls={asset_urls} onMount={set_editor} />
+    </div>
+  )
+}

@@ -1,0 +1,46 @@
+import type { Editor } from 'tldraw'
+import { useEffect, type MutableRefObject } from 'react'
+import type { Hotkey } from '../../host'
+import { features_atom, settings_store, toolbar_atom } from '../../settings'
+import { canvas_key_actions, switch_tool } from '../../tools/switch_tool'
+import { end_drawing, store_record } from './drawing'
+import { is_single_key } from './tool_map'
+
+/** The line or colour action whose stored chord is this key, if any. */
+function key_action(rows: Hotkey[], key: string): string | undefined {
+  return rows.find((row) => canvas_key_actions.includes(row.name) && is_single_key(row.value) && row.value === key)?.name
+}
+
+/**
+ * Escape ends drawing (unless a text is being edited: then it only ends the editing); a
+ * right click does so when that feature is on; single keys apply the line and colour
+ * hotkeys while a tool is active. Listeners run in the capture phase, before the editor's.
+ */
+export function useCanvasKeys(editor: Editor | null, hotkeys: MutableRefObject<Hotkey[]>): void {
+  useEffect(() => {
+    const editing = () => editor?.getEditingShapeId() != null
+    const keydown = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') {
+        if (!editing()) end_drawing()
+        return
+      }
+      const record = settings_store.get(toolbar_atom)
+      if (record.tool === null || editing() || event.repeat) return
+      if (event.ctrlKey || event.altKey || event.metaKey) return
+      const action = key_action(hotkeys.current, event.key)
+      const effect = action ? switch_tool(action, record) : null
+      if (!effect) return
+      event.preventDefault()
+      store_record(effect.record)
+    }
+    const contextmenu = () => {
+      if (settings_store.get(features_atom).rightClickClear) end_drawing()
+    }
+    window.addEventListener('keydown', keydown, true)
+    window.addEventListener('contextmenu', contextmenu, true)
+    return () => {
+      window.removeEventListener('keydown', keydown, true)
+      window.removeEventListener('contextmenu', contextmenu, true)
+    }
+  }, [editor, hotkeys])
+}

@@ -1,0 +1,45 @@
+import { makeStyles, tokens } from '@fluentui/react-components'
+import { usePageFunction } from '../../host'
+import { usePageWidth } from '../../ui/use_page_width'
+import { apply_action } from './actions'
+import { FloatingBall } from './FloatingBall'
+import { PenRow } from './PenRow'
+import { ToolRow } from './ToolRow'
+import { expand_on_click } from './rules'
+
+const useStyles = makeStyles({
+  page: { position: 'relative', width: '100%', height: '100%' },
+  strip: {
+    position: 'absolute',
+    top: '8px',
+    left: '6px',
+    width: '524px',
+    boxSizing: 'border-box',
+    padding: `${tokens.spacingVerticalXS} ${tokens.spacingHorizontalS}`,
+    display: 'flex',
+    flexDirection: 'column',
+    gap: '2px',
+    backgroundColor: tokens.colorNeutralBackground1,
+    border: `1px solid ${tokens.colorNeutralStroke2}`,
+    borderRadius: tokens.borderRadiusXLarge,
+    boxShadow: '0 4px 12px rgba(20, 18, 60, 0.18)',
+  },
+})
+
+/** The floating toolbar: the ball alone while collapsed, with the tool strip while expanded. */
+export default function ToolbarPage() {
+  const styles = useStyles()
+  const collapsed = expand_on_click(usePageWidth())
+  usePageFunction('switchTool', apply_action)
+  return (
+    <div className={styles.page}>
+      {!collapsed && (
+        <div className={styles.strip} data-testid="strip">
+          <ToolRow />
+          <PenRow />
+        </div>
+      )}
+      <FloatingBall />
+    </div>
+  )
+}

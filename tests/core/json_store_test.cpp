@@ -1,0 +1,123 @@
+// The JSON key-value store: load by merging, compact saves, defaults, atomic replace.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "fw/failure.h"
+#include "fw/json_store.h"
+#include "test_app.h"
+
+namespace fw::testing {
+namespace {
+
+std::string read_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::size_t files_in(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator()));
+}
+
+/// Files may not grow past `bytes` while alive, so every larger write fails (even as root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+TEST(JsonStore, LoadMergesTopLevelMembersOverTheDefaults) {
+    TempDir dir;
+    write_text(dir.path() / "s.json", R"({"b":{"x":1},"c":true})");
+    JsonStore store(dir.path() / "s.json", {{"a", 1}, {"b", 2}});
+    EXPECT_TRUE(store.load());
+    EXPECT_EQ(store.entries().dump(), R"({"a":1,"b":{"x":1},"c":true})");
+    store.reset();
+    EXPECT_EQ(store.entries().dump(), R"({"a":1,"b":2})");
+}
+
+class UnreadableFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(UnreadableFile, LeavesTheTableUnchanged) {
+    TempDir dir;
+    if (GetParam() != "<missing>") write_text(dir.path() / "s.json", GetParam());
+    JsonStore store(dir.path() / "s.json", {{"a", 1}});
+    EXPECT_FALSE(store.load());
+    EXPECT_EQ(store.entries().dump(), R"({"a":1})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableFile,
+                         ::testing::Values("<missing>", "", "{corrupt", "[1,2]", "\"text\"", "null"));
+
+TEST(JsonStore, SaveWritesCompactJsonCreatingTheFolder) {
+    TempDir dir;
+    auto file = dir.path() / "deep" / "er" / "config.json";
+    JsonStore store(file);
+    store.set("is_first_start", false);
+    store.set("名", "值");
+    EXPECT_TRUE(store.has("is_first_start"));
+    EXPECT_EQ(store.get("名"), JsonStore::Json("值"));
+    EXPECT_FALSE(store.get("none").has_value());
+    store.save();
+    EXPECT_EQ(read_text(file), R"({"is_first_start":false,"名":"值"})");
+}
+
+TEST(JsonStore, AFailedWriteLeavesThePreviousFileWhole) {
+    TempDir dir;
+    auto file = dir.path() / "hotkeys.json";
+    JsonStore store(file);
+    store.set("small", 1);
+    store.save();
+    std::string before = read_text(file);
+    store.set("large", std::string(4096, 'x'));
+    {
+        FileSizeLimit limit(64);
+        EXPECT_THROW(store.save(), Failure);
+    }
+    EXPECT_EQ(read_text(file), before);
+    EXPECT_EQ(files_in(dir.path()), 1u);  // no temporary file is left behind
+}
+
+TEST(JsonStore, AFailedRenameLeavesNoTemporaryFile) {
+    TempDir dir;
+    auto target = dir.path() / "taken";
+    std::filesystem::create_directories(target / "inside");
+    EXPECT_THROW(write_file_atomically(target, "{}"), Failure);
+    EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
+    EXPECT_EQ(files_in(dir.path()), 1u);
+}
+
+TEST(JsonStore, AtomicWriteKeepsTheModeOfTheReplacedFile) {
+    TempDir dir;
+    auto file = dir.path() / "f";
+    write_text(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    write_file_atomically(file, "new");
+    EXPECT_EQ(read_text(file), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace fw::testing
