@@ -61,6 +61,7 @@ void read_arguments(const fw::Json& args, std::string_view key) {
     read_as<Payload>(args, key);
     read_as<Optional<Offset>>(args, key);
     read_as<Optional<Text>>(args, key);
+    read_as<Optional<Hotkeys>>(args, key);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ AppCore::AppCore(Config config, std::unique_ptr<Backend> backend)
     install_clock(&backend_->clock());
     install_desktop(&backend_->desktop());
     backend_->attach(*this);
+    backend_->configure(config_);
 }
 
 AppCore::~AppCore() {

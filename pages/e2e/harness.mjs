@@ -1,9 +1,11 @@
 // Starts the built pages and Debian's chromium; opens host windows as pages of one
 // browser context, so they share local storage and broadcast channels as the real
 // windows do. Every request is recorded: none may leave the pages' origin.
+import assert from 'node:assert/strict'
 import { readFileSync } from 'node:fs'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
+import { after, before } from 'node:test'
 import { chromium } from 'playwright-core'
 import { serve } from './server.mjs'
 
@@ -30,7 +32,7 @@ export const hotkey_defaults = [
   ['hotkey_color_grey', 'w'],
 ].map(([name, value]) => ({ name, value, conflict: false }))
 
-export async function start() {
+async function start() {
   const server = await serve(join(here, '..', 'dist'))
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromium_args })
   const context = await browser.newContext({ deviceScaleFactor: 1 })
@@ -45,6 +47,9 @@ export async function start() {
     const all_answers = { hotkey_list: hotkey_defaults, ...answers }
     await page.addInitScript(`(${bridge_source})(${JSON.stringify({ label, answers: all_answers, held, globals })})`)
     page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
+    page.on('console', (message) => {
+      if (message.type() === 'error' && /Content Security Policy/i.test(message.text())) errors.push(`[${label}] ${message.text()}`)
+    })
     await page.goto(server.origin + route)
     return page
   }
@@ -75,6 +80,21 @@ export async function start() {
       await server.close()
     },
   }
+}
+
+/**
+ * The browser of one test file, started before its tests. After them, no request may have
+ * left the origin and no page may have failed, but for errors matching `expected_errors`.
+ */
+export function browser_suite(expected_errors) {
+  const env = {}
+  before(async () => Object.assign(env, await start()))
+  after(async () => {
+    assert.deepEqual(env.foreign_requests(), [])
+    assert.deepEqual(env.page_errors(expected_errors), [])
+    await env.stop()
+  })
+  return env
 }
 
 /** The calls a page has posted so far, without their ids. */
@@ -114,4 +134,21 @@ export async function freeze_clock(page) {
   await page.clock.install({ time: 0 })
   await page.reload()
   await page.clock.pauseAt(10_000)
+}
+
+const drawn_shapes = '.tl-shape:not(.tl-shape-background)'
+
+/** The shapes on a canvas page, by type (a highlighter's underlay is not a shape of its own). */
+export const shape_types = (page) => page.locator(drawn_shapes).evaluateAll((nodes) => nodes.map((node) => node.dataset.shapeType))
+
+export const wait_for_shapes = (page, count) =>
+  page.waitForFunction((n) => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === n, count, { polling: 50 })
+
+/** Drags the mouse from (x, y) rightwards along a wave, as a hand would. */
+export async function stroke(page, y, { x = 200, to = 600, step = 20, wave = 30 } = {}) {
+  await page.bringToFront()
+  await page.mouse.move(x, y)
+  await page.mouse.down()
+  for (let at = x + step; at <= to; at += step) await page.mouse.move(at, y + Math.sin(at / 40) * wave)
+  await page.mouse.up()
 }

@@ -1,5 +1,5 @@
 // A tiny static server for the built pages on 127.0.0.1. Like the host's page scheme, it
-// answers every path without a file extension with index.html.
+// answers every path without a file extension with index.html, under the same policy.
 import { createReadStream, existsSync, statSync } from 'node:fs'
 import { createServer } from 'node:http'
 import { extname, join, normalize } from 'node:path'
@@ -17,6 +17,9 @@ const types = {
   '.wav': 'audio/wav',
 }
 
+// The host's content security policy, with its outside hosts left out: none may be used.
+const policy = "default-src 'self' 'unsafe-inline'; img-src 'self' blob: data: asset:; script-src 'self'; connect-src 'self'"
+
 export function serve(root) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname)
@@ -29,7 +32,8 @@ export function serve(root) {
       response.writeHead(404).end()
       return
     }
-    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' })
+    const type = types[extname(file)] ?? 'application/octet-stream'
+    response.writeHead(200, { 'content-type': type, 'content-security-policy': policy })
     createReadStream(file).pipe(response)
   })
   return new Promise((resolve) => {

@@ -5,7 +5,6 @@
 #include "command/window_commands.h"
 #include "fw/failure.h"
 #include "hotkey/command.h"
-#include "hotkey/row_reader.h"
 
 namespace tavrel_desktop::command {
 
@@ -50,7 +49,5 @@ void hotkey_unregister(const fw::AppHandle&, std::string_view) { fw::fail("hotke
 std::vector<Hotkey> hotkey_reset(const fw::AppHandle&, const std::optional<std::vector<Hotkey>>&) {
     fw::fail("hotkey_reset is not available yet");
 }
-records::Reading<Hotkey> read_hotkey(const fw::Json&) { fw::fail("read_hotkey is not available yet"); }
-fw::Json hotkey_to_json(const Hotkey&) { fw::fail("hotkey_to_json is not available yet"); }
 
 }  // namespace tavrel_desktop::hotkey

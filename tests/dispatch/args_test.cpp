@@ -15,7 +15,13 @@ std::string show(const records::MouseSkinOffset& v) { return show(v.x) + "," + s
 std::string show(const records::ContextMenuPayload& v) {
     return show(v.x) + "," + show(v.y) + "," + records::serialize_context_menu_items(v.items);
 }
-std::string show(const std::vector<hotkey::Hotkey>& v) { return std::to_string(v.size()) + " rows"; }
+std::string show(const std::vector<hotkey::Hotkey>& rows) {
+    std::string out = std::to_string(rows.size()) + " rows";
+    for (const auto& row : rows) {
+        out += " " + row.name + "=" + (row.value ? show(*row.value) : "none") + (row.conflict ? "!" : "");
+    }
+    return out;
+}
 template <class T>
 std::string show(const std::optional<T>& v) { return v ? show(*v) : "none"; }
 
@@ -117,6 +123,15 @@ TEST(ReadArgument, EveryKindAndReason) {
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({})", "ok none"},
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":null})", "ok none"},
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":[]})", "ok 0 rows"},
+        {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys",
+         R"({"hotkeys":[{"name":"a","value":"Ctrl+1","conflict":false},["b",null,true],{"conflict":false,"name":"c"}]})",
+         R"(ok 3 rows a="Ctrl+1" b=none! c=none)"},
+        {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":[{"name":"a","conflict":false},["b",null]]})",
+         refused("hotkeys", reset, "invalid length 2, expected struct Hotkey with 3 elements")},
+        {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":[{"name":"a"}]})",
+         refused("hotkeys", reset, "missing field `conflict`")},
+        {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":[7]})",
+         refused("hotkeys", reset, "invalid type: integer `7`, expected struct Hotkey")},
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":5})",
          refused("hotkeys", reset, "invalid type: integer `5`, expected a sequence")},
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":{"name":"a"}})",

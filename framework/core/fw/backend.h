@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fw/app.h"
+#include "fw/config.h"
 #include "fw/events.h"
 #include "fw/geometry.h"
 #include "fw/mouse_hook.h"
@@ -42,6 +43,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual void attach(BackendHost& host) = 0;
+    /// Called once while the application is built, before any window: the configuration
+    /// the backend serves pages with (their content security policy, the identifier).
+    virtual void configure(const Config& config) { (void)config; }
 
     // The main loop.
     virtual bool is_main_thread() const = 0;

@@ -1,14 +1,8 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { calls, forget, record, settle, start, until } from '../harness.mjs'
+import { describe, test } from 'node:test'
+import { browser_suite, calls, forget, record, settle, shape_types, stroke, until, wait_for_shapes } from '../harness.mjs'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(), [])
-  await env.stop()
-})
+const env = browser_suite()
 
 const mirror_defaults = [
   { name: 'set_mouse_skin', args: { offset: null, position: null } },
@@ -38,14 +32,13 @@ async function toolbar() {
 }
 
 const switch_tool = (page, name) => page.evaluate((n) => window.switchTool(n), name)
-const shape_count = (page) => page.locator('.tl-shape:not(.tl-shape-background)').count()
+const shape_count = async (page) => (await shape_types(page)).length
 
-async function stroke(page, y) {
-  await page.bringToFront()
-  await page.mouse.move(200, y)
-  await page.mouse.down()
-  for (let x = 220; x <= 600; x += 20) await page.mouse.move(x, y + Math.sin(x / 40) * 30)
-  await page.mouse.up()
+/** A canvas with the pen active, and a toolbar to steer it. */
+async function drawing_pages() {
+  await fresh_storage()
+  await env.store('toolbar', { tool: 'draw' })
+  return { page: await canvas(), bar: await toolbar() }
 }
 
 async function fresh_storage() {
@@ -201,40 +194,29 @@ describe('the active tool', () => {
 
 describe('drawing', () => {
   test('draws strokes; pencil-channel undoes and clears; ending discards the drawing', async () => {
-    await fresh_storage()
-    await env.store('toolbar', { tool: 'draw' })
-    const page = await canvas()
-    const bar = await toolbar()
+    const { page, bar } = await drawing_pages()
     await stroke(page, 200)
     await stroke(page, 350)
     assert.equal(await shape_count(page), 2)
     await switch_tool(bar, 'hotkey_tool_undo')
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 1, null, { polling: 50 })
+    await wait_for_shapes(page, 1)
     await switch_tool(bar, 'hotkey_tool_clear')
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 0, null, { polling: 50 })
+    await wait_for_shapes(page, 0)
     await stroke(page, 300)
     assert.equal(await shape_count(page), 1)
     await page.evaluate(() => window.clearCanvas())
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 0, null, { polling: 50 })
+    await wait_for_shapes(page, 0)
     await Promise.all([page.close(), bar.close()])
   })
 
   test('every tool of the toolbar works in the editor', async () => {
-    await fresh_storage()
-    await env.store('toolbar', { tool: 'draw' })
-    const page = await canvas()
-    const bar = await toolbar()
+    const { page, bar } = await drawing_pages()
     const drawn = ['draw', 'highlight', 'rectangle', 'ellipse', 'cloud', 'arrow', 'line']
     for (const [index, tool] of drawn.entries()) {
       await bar.evaluate((name) => window.switchTool(name), `hotkey_tool_${tool === 'draw' ? 'darw' : tool}`)
       await page.waitForTimeout(60)
-      await page.bringToFront()
-      const y = 60 + index * 70
-      await page.mouse.move(100, y)
-      await page.mouse.down()
-      for (let x = 120; x <= 300; x += 30) await page.mouse.move(x, y + 40)
-      await page.mouse.up()
-      const types = await page.locator('.tl-shape:not(.tl-shape-background)').evaluateAll((nodes) => nodes.map((n) => n.dataset.shapeType))
+      await stroke(page, 60 + index * 70, { x: 100, to: 300, step: 30 })
+      const types = await shape_types(page)
       assert.equal(types.length, index + 1, `${tool}: ${types}`)
     }
     for (const tool of ['laser', 'select', 'eraser', 'text', 'note', 'mouse']) {
@@ -245,13 +227,10 @@ describe('drawing', () => {
   })
 
   test('the whiteboard clears the screen drawing and shows a white sheet', async () => {
-    await fresh_storage()
-    await env.store('toolbar', { tool: 'draw' })
-    const page = await canvas()
-    const bar = await toolbar()
+    const { page, bar } = await drawing_pages()
     await stroke(page, 250)
     await switch_tool(bar, 'hotkey_tool_whiteboard')
-    await page.waitForFunction(() => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === 0, null, { polling: 50 })
+    await wait_for_shapes(page, 0)
     await page.locator('.canvas-page.whiteboard').waitFor()
     const color = await page.locator('.tl-background').evaluate((node) => getComputedStyle(node).backgroundColor)
     assert.equal(color, 'rgb(255, 255, 255)')

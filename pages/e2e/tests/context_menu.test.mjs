@@ -1,14 +1,8 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { calls, record, settle, start, until } from '../harness.mjs'
+import { describe, test } from 'node:test'
+import { browser_suite, calls, record, settle, until } from '../harness.mjs'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(/context_menu_items is not set/), [])
-  await env.stop()
-})
+const env = browser_suite(/context_menu_items is not set/)
 
 const items = [
   { id: 'settings', label: '打开设置' },

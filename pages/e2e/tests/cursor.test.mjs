@@ -1,14 +1,8 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { calls, forget, freeze_clock, start } from '../harness.mjs'
+import { describe, test } from 'node:test'
+import { browser_suite, calls, forget, freeze_clock } from '../harness.mjs'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(), [])
-  await env.stop()
-})
+const env = browser_suite()
 
 async function cursor(mouse) {
   const page = await env.context.newPage()

@@ -1,10 +1,9 @@
 // Pictures of the pages for a person to look at (written to e2e/out/, not checked).
-import assert from 'node:assert/strict'
 import { mkdirSync } from 'node:fs'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
-import { after, before, test } from 'node:test'
-import { start } from '../harness.mjs'
+import { test } from 'node:test'
+import { browser_suite, stroke } from '../harness.mjs'
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'out')
 mkdirSync(out, { recursive: true })
@@ -12,13 +11,7 @@ mkdirSync(out, { recursive: true })
 // A slide-like backdrop behind the transparent windows, as a presenter's screen would be.
 const backdrop = 'html.transparent { background: linear-gradient(135deg, #dfe7f1 0%, #b8c6db 100%) !important; }'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(), [])
-  await env.stop()
-})
+const env = browser_suite()
 
 async function shoot(page, name) {
   await page.addStyleTag({ content: backdrop })
@@ -58,12 +51,7 @@ async function draw_each_colour(page, bar) {
   for (const [index, colour] of colours.entries()) {
     await bar.evaluate((name) => window.switchTool(name), `hotkey_color_${colour}`)
     await page.waitForTimeout(100)
-    await page.bringToFront()
-    const y = 90 + index * 70
-    await page.mouse.move(120, y)
-    await page.mouse.down()
-    for (let x = 140; x <= 680; x += 15) await page.mouse.move(x, y + Math.sin(x / 45) * 22)
-    await page.mouse.up()
+    await stroke(page, 90 + index * 70, { x: 120, to: 680, step: 15, wave: 22 })
   }
 }
 
@@ -79,4 +67,36 @@ test('canvas with a stroke of each colour, over the screen and on the whiteboard
   await page.waitForTimeout(200)
   await draw_each_colour(page, bar)
   await shoot(page, 'canvas-whiteboard')
+})
+
+test('the built-in pointer skins, normal and with each button held', async () => {
+  const rows = []
+  for (const skin of ['arrow', 'halo', 'buttons']) {
+    await env.store('mouse', { skin })
+    const page = await env.open('cursor', '/cursor', { width: 160, height: 160 })
+    await page.getByTestId('skin').waitFor()
+    const row = []
+    for (const button of [null, 'Left', 'Right']) {
+      if (button) await page.evaluate((b) => window.onMousePress(b), button)
+      row.push(await page.getByTestId('skin').getAttribute('src'))
+      if (button) await page.evaluate((b) => window.onMouseRelease(b), button)
+    }
+    rows.push(row)
+    await page.close()
+  }
+  const sheet = await env.context.newPage()
+  await sheet.setViewportSize({ width: 520, height: 520 })
+  await sheet.goto(env.blank_url())
+  await sheet.evaluate((images) => {
+    document.documentElement.className = 'transparent'
+    document.body.style.cssText = 'margin:0;display:grid;grid-template-columns:repeat(3,160px);gap:10px;padding:10px'
+    for (const src of images.flat()) {
+      const img = document.createElement('img')
+      img.src = src
+      img.style.cssText = 'width:160px;height:160px;background:rgba(255,255,255,.35);border-radius:8px'
+      document.body.append(img)
+    }
+  }, rows)
+  await sheet.waitForFunction(() => [...document.images].every((img) => img.complete), null, { polling: 50 })
+  await shoot(sheet, 'skins')
 })

@@ -1,14 +1,9 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { calls, forget, record, settle, start, until } from '../harness.mjs'
+import { readFileSync } from 'node:fs'
+import { describe, test } from 'node:test'
+import { browser_suite, calls, forget, record, settle, until } from '../harness.mjs'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(), [])
-  await env.stop()
-})
+const env = browser_suite()
 
 const collapsed = { width: 80, height: 80 }
 const expanded = { width: 618, height: 110 }
@@ -133,40 +128,9 @@ describe('the tool strip', () => {
 })
 
 describe('window.switchTool', () => {
-  const start_record = {
-    tool: 'select', background: '', drawColor: 'black', drawSize: 'm', dashStyle: 'draw',
-    showFloatAction: true, protected: false, alwaysVisible: true,
-  }
-  const cases = [
-    ['hotkey_tool_mouse', { tool: 'mouse' }],
-    ['hotkey_tool_darw', { tool: 'draw' }],
-    ['hotkey_tool_rectangle', { tool: 'rectangle' }],
-    ['hotkey_tool_arrow', { tool: 'arrow' }],
-    ['hotkey_tool_text', { tool: 'text' }],
-    ['hotkey_tool_note', { tool: 'note' }],
-    ['hotkey_tool_ellipse', { tool: 'ellipse' }],
-    ['hotkey_tool_line', { tool: 'line' }],
-    ['hotkey_tool_cloud', { tool: 'cloud' }],
-    ['hotkey_tool_laser', { tool: 'laser' }],
-    ['hotkey_tool_select', { tool: 'select' }],
-    ['hotkey_tool_eraser', { tool: 'eraser' }],
-    ['hotkey_tool_highlight', { tool: 'highlight' }],
-    ['hotkey_tool_whiteboard', { tool: 'draw', background: 'white' }, ['clear']],
-    ['hotkey_toolbar_toggle', { showFloatAction: false }],
-    ['hotkey_line_dashed', { dashStyle: 'dashed' }],
-    ['hotkey_line_draw', {}],
-    ['hotkey_color_red', { drawColor: 'red' }],
-    ['hotkey_color_yellow', { drawColor: 'yellow' }],
-    ['hotkey_color_blue', { drawColor: 'blue' }],
-    ['hotkey_color_green', { drawColor: 'green' }],
-    ['hotkey_color_grey', { drawColor: 'grey' }],
-    ['hotkey_color_black', {}],
-    ['hotkey_tool_undo', {}, ['undo']],
-    ['hotkey_tool_clear', {}, ['clear']],
-    ['hotkey_screenshot', {}],
-    ['hotkey_tool_magnifier', {}],
-    ['no_such_action', {}],
-  ]
+  const table_file = new URL('../../src/tools/switch_tool_cases.json', import.meta.url)
+  const { start: start_record, cases, ignored } = JSON.parse(readFileSync(table_file, 'utf8'))
+  const all_cases = [...cases, ...ignored.map((name) => ({ name, change: {}, messages: [] }))]
 
   test('changes the shared record as its table says, and posts on pencil-channel', async () => {
     const page = await toolbar(collapsed)
@@ -176,7 +140,7 @@ describe('window.switchTool', () => {
       window.__heard = []
       new BroadcastChannel('pencil-channel').onmessage = (event) => window.__heard.push(event.data.name)
     })
-    for (const [name, change, messages = []] of cases) {
+    for (const { name, change, messages } of all_cases) {
       await page.evaluate((value) => localStorage.setItem('toolbar', JSON.stringify(value)), start_record)
       await page.reload()
       await page.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })

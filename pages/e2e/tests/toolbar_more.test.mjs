@@ -1,17 +1,20 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { calls, freeze_clock, start, until } from '../harness.mjs'
+import { describe, test } from 'node:test'
+import { browser_suite, calls, freeze_clock, until } from '../harness.mjs'
 
-let env
-before(async () => (env = await start()))
-after(async () => {
-  assert.deepEqual(env.foreign_requests(), [])
-  assert.deepEqual(env.page_errors(), [])
-  await env.stop()
-})
+const env = browser_suite()
 
 const close = { name: 'plugin:window|close', args: {} }
 const popup = (query) => env.open('toolbar_more', `/toolbar/more?${query}`, { width: 216, height: 90 })
+
+/** A pop-up on a frozen clock that has just lost the focus. */
+async function blurred_popup() {
+  const page = await popup('tool=text&tool=note')
+  await freeze_clock(page)
+  await page.getByTestId('tool-text').waitFor()
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')))
+  return page
+}
 
 describe('the tool pop-up', () => {
   test('shows one button per tool of its query, in order', async () => {
@@ -38,10 +41,7 @@ describe('the tool pop-up', () => {
   })
 
   test('closes 200 ms after losing the focus', async () => {
-    const page = await popup('tool=text&tool=note')
-    await freeze_clock(page)
-    await page.getByTestId('tool-text').waitFor()
-    await page.evaluate(() => window.dispatchEvent(new Event('blur')))
+    const page = await blurred_popup()
     await page.clock.runFor(199)
     assert.deepEqual(await calls(page), [])
     await page.clock.runFor(1)
@@ -50,10 +50,7 @@ describe('the tool pop-up', () => {
   })
 
   test('stays open when the focus comes back in time', async () => {
-    const page = await popup('tool=text&tool=note')
-    await freeze_clock(page)
-    await page.getByTestId('tool-text').waitFor()
-    await page.evaluate(() => window.dispatchEvent(new Event('blur')))
+    const page = await blurred_popup()
     await page.clock.runFor(100)
     await page.evaluate(() => window.dispatchEvent(new Event('focus')))
     await page.clock.runFor(500)

@@ -50,6 +50,12 @@ function attach(ipc: Transport) {
   ipc.event = dispatch
 }
 
+/** Takes over the transport's `receive` and `event` as soon as the page's scripts run. */
+export function connect(): void {
+  const ipc = typeof window === 'undefined' ? undefined : window.__TAVREL_IPC__
+  if (ipc) attach(ipc)
+}
+
 /** Sends one call; the promise settles with the host's answer or refusal, or never. */
 export function post_call<T>(name: string, args: object = {}): Promise<T> {
   const ipc = transport()
@@ -63,8 +69,7 @@ export function post_call<T>(name: string, args: object = {}): Promise<T> {
 
 /** Listens to a framework event such as `updater://progress`; returns the unsubscriber. */
 export function listen(name: string, handler: EventHandler): () => void {
-  const ipc = window.__TAVREL_IPC__
-  if (ipc) attach(ipc)
+  connect()
   const set = listeners.get(name) ?? new Set<EventHandler>()
   set.add(handler)
   listeners.set(name, set)

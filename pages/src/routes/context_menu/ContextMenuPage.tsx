@@ -2,6 +2,7 @@ import { makeStyles, mergeClasses, tokens } from '@fluentui/react-components'
 import { ChevronDownRegular, ChevronUpRegular, EyeOffRegular, SettingsRegular, type FluentIcon } from '@fluentui/react-icons'
 import { useEffect } from 'react'
 import { context_menu_items } from '../../host'
+import { useSurfaceStyles } from '../../ui/surface'
 import { choose_entry, close_menu } from './actions'
 
 const icons: Record<string, FluentIcon> = {
@@ -18,10 +19,6 @@ const useStyles = makeStyles({
     flexDirection: 'column',
     gap: '2px',
     padding: '3px',
-    backgroundColor: tokens.colorNeutralBackground1,
-    border: `1px solid ${tokens.colorNeutralStroke2}`,
-    borderRadius: tokens.borderRadiusXLarge,
-    boxShadow: '0 4px 12px rgba(20, 18, 60, 0.22)',
   },
   entry: {
     display: 'flex',
@@ -49,6 +46,7 @@ const useStyles = makeStyles({
 /** The ball's right-click menu, one entry per element of `window.context_menu_items`. */
 export default function ContextMenuPage() {
   const styles = useStyles()
+  const surface = useSurfaceStyles()
   const items = context_menu_items()
 
   useEffect(() => {
@@ -60,7 +58,7 @@ export default function ContextMenuPage() {
   if (!Array.isArray(items)) throw new Error('window.context_menu_items is not set')
   return (
     <div className={styles.page}>
-      <div className={styles.card} role="menu">
+      <div className={mergeClasses(surface.surface, styles.card)} role="menu">
         {items.map((item, index) => {
           const Icon = icons[item.id]
           return (

@@ -1,5 +1,6 @@
-import { makeStyles, tokens } from '@fluentui/react-components'
+import { makeStyles, mergeClasses, tokens } from '@fluentui/react-components'
 import { usePageFunction } from '../../host'
+import { useSurfaceStyles } from '../../ui/surface'
 import { usePageWidth } from '../../ui/use_page_width'
 import { apply_action } from './actions'
 import { FloatingBall } from './FloatingBall'
@@ -19,22 +20,19 @@ const useStyles = makeStyles({
     display: 'flex',
     flexDirection: 'column',
     gap: '2px',
-    backgroundColor: tokens.colorNeutralBackground1,
-    border: `1px solid ${tokens.colorNeutralStroke2}`,
-    borderRadius: tokens.borderRadiusXLarge,
-    boxShadow: '0 4px 12px rgba(20, 18, 60, 0.18)',
   },
 })
 
 /** The floating toolbar: the ball alone while collapsed, with the tool strip while expanded. */
 export default function ToolbarPage() {
   const styles = useStyles()
+  const surface = useSurfaceStyles()
   const collapsed = expand_on_click(usePageWidth())
   usePageFunction('switchTool', apply_action)
   return (
     <div className={styles.page}>
       {!collapsed && (
-        <div className={styles.strip} data-testid="strip">
+        <div className={mergeClasses(surface.surface, styles.strip)} data-testid="strip">
           <ToolRow />
           <PenRow />
         </div>

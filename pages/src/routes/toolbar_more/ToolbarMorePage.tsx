@@ -1,9 +1,10 @@
-import { makeStyles, tokens } from '@fluentui/react-components'
+import { makeStyles, mergeClasses, tokens } from '@fluentui/react-components'
 import { useEffect } from 'react'
 import { useLocation } from 'react-router'
 import { current_window, fire } from '../../host'
 import { post_message } from '../../settings'
 import { is_tool_name, tool_info } from '../../tools/catalog'
+import { useSurfaceStyles } from '../../ui/surface'
 import { StripButton } from '../../ui/StripButton'
 import { tools_of_query } from '../toolbar/rules'
 
@@ -24,10 +25,6 @@ const useStyles = makeStyles({
     display: 'flex',
     gap: '4px',
     padding: '8px 12px',
-    backgroundColor: tokens.colorNeutralBackground1,
-    border: `1px solid ${tokens.colorNeutralStroke2}`,
-    borderRadius: tokens.borderRadiusXLarge,
-    boxShadow: '0 4px 12px rgba(20, 18, 60, 0.2)',
   },
   tip: {
     position: 'absolute',
@@ -51,6 +48,7 @@ function close_soon(): () => void {
 /** The pop-up of one tool group: a button per tool of its query, in order. */
 export default function ToolbarMorePage() {
   const styles = useStyles()
+  const surface = useSurfaceStyles()
   const tools = tools_of_query(useLocation().search).filter(is_tool_name)
 
   useEffect(() => {
@@ -68,7 +66,7 @@ export default function ToolbarMorePage() {
 
   return (
     <div className={styles.page}>
-      <div className={styles.card}>
+      <div className={mergeClasses(surface.surface, styles.card)}>
         {tools.map((tool) => (
           <StripButton key={tool} testId={`tool-${tool}`} label={tool_info[tool].label} icon={tool_info[tool].icon}
             onClick={() => {

@@ -1,0 +1,118 @@
+// Sizes, positions and monitors. GTK counts in logical pixels (physical / GDK scale);
+// the framework's requests and queries here are in physical pixels.
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+
+#include "gtk_backend.h"
+
+namespace fw::gtk {
+namespace {
+
+int scale_of(const NativeWindow& window) { return gtk_widget_get_scale_factor(window.window); }
+
+Monitor to_monitor(GdkMonitor* monitor) {
+    GdkRectangle area{};
+    gdk_monitor_get_geometry(monitor, &area);
+    const int scale = gdk_monitor_get_scale_factor(monitor);
+    const char* model = gdk_monitor_get_model(monitor);
+    return {model ? std::optional<std::string>(model) : std::nullopt,
+            {static_cast<uint32_t>(area.width * scale), static_cast<uint32_t>(area.height * scale)},
+            {area.x * scale, area.y * scale},
+            static_cast<double>(scale)};
+}
+
+GdkMonitor* monitor_of(const NativeWindow& window) {
+    GdkDisplay* display = gtk_widget_get_display(window.window);
+    GdkWindow* gdk = gtk_widget_get_window(window.window);
+    GdkMonitor* monitor = gdk ? gdk_display_get_monitor_at_window(display, gdk) : nullptr;
+    return monitor ? monitor : gdk_display_get_primary_monitor(display);
+}
+
+}  // namespace
+
+void GtkBackend::set_size(uint64_t id, PhysicalSize size) {
+    NativeWindow& window = at(id);
+    const int scale = scale_of(window);
+    const int width = std::max(1, static_cast<int>(size.width) / scale);
+    const int height = std::max(1, static_cast<int>(size.height) / scale);
+    resize_window(window, width, height);
+}
+
+void GtkBackend::set_position(uint64_t id, PhysicalPosition position) {
+    NativeWindow& window = at(id);
+    const int scale = scale_of(window);
+    gtk_window_move(window.gtk_window(), position.x / scale, position.y / scale);
+    if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
+}
+
+void GtkBackend::center(uint64_t id) {
+    NativeWindow& window = at(id);
+    GdkMonitor* monitor = monitor_of(window);
+    if (!monitor) return;
+    GdkRectangle area{};
+    gdk_monitor_get_geometry(monitor, &area);
+    int width = 0, height = 0;
+    gtk_window_get_size(window.gtk_window(), &width, &height);
+    gtk_window_move(window.gtk_window(), area.x + (area.width - width) / 2,
+                    area.y + (area.height - height) / 2);
+}
+
+double GtkBackend::scale_factor(uint64_t id) { return scale_of(at(id)); }
+
+PhysicalPosition GtkBackend::inner_position(uint64_t id) {
+    NativeWindow& window = at(id);
+    GdkWindow* gdk = gtk_widget_get_window(window.window);
+    int x = 0, y = 0;
+    if (gdk && gtk_widget_get_mapped(window.window)) gdk_window_get_origin(gdk, &x, &y);
+    else gtk_window_get_position(window.gtk_window(), &x, &y);
+    const int scale = scale_of(window);
+    return {x * scale, y * scale};
+}
+
+PhysicalSize GtkBackend::inner_size(uint64_t id) {
+    NativeWindow& window = at(id);
+    int width = 0, height = 0;
+    gtk_window_get_size(window.gtk_window(), &width, &height);
+    const int scale = scale_of(window);
+    return {static_cast<uint32_t>(width * scale), static_cast<uint32_t>(height * scale)};
+}
+
+std::optional<Monitor> GtkBackend::current_monitor(uint64_t id) {
+    GdkMonitor* monitor = monitor_of(at(id));
+    if (!monitor) return std::nullopt;
+    return to_monitor(monitor);
+}
+
+std::vector<Monitor> GtkBackend::available_monitors() {
+    GdkDisplay* display = gdk_display_get_default();
+    std::vector<Monitor> out;
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i)
+        out.push_back(to_monitor(gdk_display_get_monitor(display, i)));
+    return out;
+}
+
+RawHandle GtkBackend::native_handle(uint64_t id) {
+    GdkWindow* gdk = gtk_widget_get_window(at(id).window);
+    return {HandleKind::Win32, gdk ? gdk_x11_window_get_xid(gdk) : 0};
+}
+
+void GtkBackend::apply_own_window_request(const OwnWindowRequest& request) {
+    const auto it = std::ranges::find_if(windows_, [&](const auto& entry) {
+        GdkWindow* gdk = gtk_widget_get_window(entry.second->window);
+        return gdk && gdk_x11_window_get_xid(gdk) == request.window;
+    });
+    if (it == windows_.end()) return;
+    const uint64_t id = it->first;
+    if (request.flags & SWP_HIDEWINDOW) set_visible(id, false);
+    if (!(request.flags & SWP_NOMOVE)) set_position(id, {request.x, request.y});
+    if (!(request.flags & SWP_NOSIZE) && request.width > 0 && request.height > 0)
+        set_size(id, {static_cast<uint32_t>(request.width), static_cast<uint32_t>(request.height)});
+    if (request.insert_after == HWND_TOPMOST || request.insert_after == HWND_NOTOPMOST)
+        set_always_on_top(id, request.insert_after == HWND_TOPMOST);
+    if (request.flags & SWP_SHOWWINDOW) set_visible(id, true);
+    if (request.insert_after == HWND_TOPMOST)
+        gdk_window_raise(gtk_widget_get_window(it->second->window));
+}
+
+}  // namespace fw::gtk

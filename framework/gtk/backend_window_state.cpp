@@ -1,0 +1,144 @@
+// A window's settings and flags: the builder's settings, shown and hidden, focus,
+// keep-above, click-through, full screen, dragging.
+#include <gdk/gdkx.h>
+
+#include "fw/log.h"
+#include "gtk_backend.h"
+
+namespace fw::gtk {
+namespace {
+
+void make_transparent(NativeWindow& window) {
+    GdkScreen* screen = gtk_widget_get_screen(window.window);
+    GdkVisual* visual = gdk_screen_get_rgba_visual(screen);
+    if (!visual || !gdk_screen_is_composited(screen))
+        fw::log::warn("fw::gtk", "no compositing manager: transparent windows show black");
+    if (visual) gtk_widget_set_visual(window.window, visual);
+    gtk_widget_set_app_paintable(window.window, TRUE);
+    const GdkRGBA clear{0, 0, 0, 0};
+    webkit_web_view_set_background_color(window.view, &clear);
+}
+
+}  // namespace
+
+// GTK sizes a window that is not resizable by its contents (a web view has none), so
+// every window is resizable for GTK and a fixed one says so to the window manager with
+// equal minimum and maximum sizes.
+void resize_window(NativeWindow& window, int width, int height) {
+    GdkGeometry geometry{};
+    auto hints = GdkWindowHints{};
+    if (!window.resizable) {
+        geometry.min_width = geometry.max_width = width;
+        geometry.min_height = geometry.max_height = height;
+        hints = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE);
+    } else if (window.min_size) {
+        geometry.min_width = static_cast<int>(window.min_size->width);
+        geometry.min_height = static_cast<int>(window.min_size->height);
+        hints = GDK_HINT_MIN_SIZE;
+    }
+    gtk_window_set_geometry_hints(window.gtk_window(), nullptr, &geometry, hints);
+    gtk_window_set_default_size(window.gtk_window(), width, height);
+    gtk_window_resize(window.gtk_window(), width, height);
+}
+
+void GtkBackend::apply_builder(NativeWindow& window, const WindowBuilder& builder) {
+    GtkWindow* w = window.gtk_window();
+    gtk_window_set_title(w, builder.title.value_or(WindowBuilder::default_title).c_str());
+    gtk_window_set_role(w, builder.label.c_str());  // names the window for tools and tests
+    window.resizable = builder.resizable;
+    window.min_size = builder.min_inner_size;
+    gtk_window_set_decorated(w, builder.decorations);
+    gtk_window_set_skip_taskbar_hint(w, builder.skip_taskbar);
+    gtk_window_set_skip_pager_hint(w, builder.skip_taskbar);
+    gtk_window_set_focus_on_map(w, builder.focused);
+    gtk_window_set_keep_above(w, builder.always_on_top);
+    gtk_window_set_deletable(w, builder.closable);
+    window.closable = builder.closable;
+    window.always_on_top = builder.always_on_top;
+    window.content_protected = builder.content_protected;
+    if (builder.transparent) make_transparent(window);
+    const auto size = builder.inner_size.value_or(
+        LogicalSize{WindowBuilder::default_width, WindowBuilder::default_height});
+    resize_window(window, static_cast<int>(size.width), static_cast<int>(size.height));
+    if (builder.position)
+        gtk_window_move(w, static_cast<int>(builder.position->x), static_cast<int>(builder.position->y));
+}
+
+void GtkBackend::show_window(NativeWindow& window) {
+    // Unmapping drops the window manager's state: ask for keep-above again before mapping.
+    gtk_window_set_keep_above(window.gtk_window(), window.always_on_top);
+    gtk_widget_show(window.window);
+    if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
+}
+
+void GtkBackend::set_visible(uint64_t id, bool visible) {
+    NativeWindow& window = at(id);
+    if (visible) show_window(window);
+    else gtk_widget_hide(window.window);
+}
+
+bool GtkBackend::is_visible(uint64_t id) { return gtk_widget_get_visible(at(id).window); }
+
+void GtkBackend::set_minimized(uint64_t id, bool minimized) {
+    if (minimized) gtk_window_iconify(at(id).gtk_window());
+    else gtk_window_deiconify(at(id).gtk_window());
+}
+
+void GtkBackend::set_focus(uint64_t id) {
+    NativeWindow& window = at(id);
+    GdkWindow* gdk = gtk_widget_get_window(window.window);
+    // A real timestamp: window managers refuse a focus request stamped "current time".
+    gtk_window_present_with_time(window.gtk_window(), gdk ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME);
+}
+
+void GtkBackend::set_closable(uint64_t id, bool closable) {
+    NativeWindow& window = at(id);
+    window.closable = closable;
+    gtk_window_set_deletable(window.gtk_window(), closable);
+}
+
+void GtkBackend::set_always_on_top(uint64_t id, bool on_top) {
+    NativeWindow& window = at(id);
+    window.always_on_top = on_top;
+    gtk_window_set_keep_above(window.gtk_window(), on_top);
+    if (window.click_through && on_top) gdk_window_raise(gtk_widget_get_window(window.window));
+}
+
+// X11 has no way to keep a window out of other programs' captures: the flag is kept.
+void GtkBackend::set_content_protected(uint64_t id, bool protect) { at(id).content_protected = protect; }
+
+void GtkBackend::set_ignore_cursor_events(uint64_t id, bool ignore) {
+    NativeWindow& window = at(id);
+    if (window.click_through != ignore) apply_click_through(window, ignore);
+}
+
+// An empty input shape alone lets clicks reach the window manager's frame under a
+// managed window, so a click-through window is also override-redirect: the window
+// manager leaves it alone, and stacking it is ours (raised when shown).
+void GtkBackend::apply_click_through(NativeWindow& window, bool on) {
+    window.click_through = on;
+    cairo_region_t* empty = on ? cairo_region_create() : nullptr;
+    gtk_widget_input_shape_combine_region(window.window, empty);
+    if (empty) cairo_region_destroy(empty);
+    const bool mapped = gtk_widget_get_mapped(window.window);
+    if (mapped) gtk_widget_hide(window.window);
+    gdk_window_set_override_redirect(gtk_widget_get_window(window.window), on);
+    if (mapped) show_window(window);
+}
+
+void GtkBackend::set_fullscreen(uint64_t id, bool fullscreen) {
+    NativeWindow& window = at(id);
+    window.fullscreen = fullscreen;
+    if (fullscreen) gtk_window_fullscreen(window.gtk_window());
+    else gtk_window_unfullscreen(window.gtk_window());
+}
+
+void GtkBackend::start_dragging(uint64_t id) {
+    NativeWindow& window = at(id);
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window.window));
+    int x = 0, y = 0;
+    gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, &x, &y);
+    gtk_window_begin_move_drag(window.gtk_window(), 1, x, y, GDK_CURRENT_TIME);
+}
+
+}  // namespace fw::gtk

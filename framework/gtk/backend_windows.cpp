@@ -1,0 +1,141 @@
+// Building and closing windows, their events, and their pages.
+#include <gdk/gdkx.h>
+
+#include "fw/failure.h"
+#include "gtk_backend.h"
+#include "page_bridge.h"
+
+namespace fw::gtk {
+namespace {
+
+// What a signal handler needs to find its window again; the window may be gone by then.
+struct WindowRef {
+    GtkBackend* backend;
+    uint64_t id;
+};
+
+template <class Handler>
+void connect(gpointer instance, const char* signal, Handler handler, GtkBackend* backend,
+             uint64_t id) {
+    g_signal_connect_data(instance, signal, G_CALLBACK(handler), new WindowRef{backend, id},
+                          [](gpointer data, GClosure*) { delete static_cast<WindowRef*>(data); },
+                          GConnectFlags{});
+}
+
+gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (ref->backend->find(ref->id))
+        ref->backend->host().window_event(ref->id, FocusChanged{event->in != 0});
+    return FALSE;
+}
+
+gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    NativeWindow* window = ref->backend->find(ref->id);
+    if (!window) return FALSE;
+    const int scale = gtk_widget_get_scale_factor(window->window);
+    const PhysicalPosition position{event->x * scale, event->y * scale};
+    const PhysicalSize size{static_cast<uint32_t>(event->width * scale),
+                            static_cast<uint32_t>(event->height * scale)};
+    const bool moved = !(position == window->last_position);
+    const bool resized = !(size == window->last_size);
+    window->last_position = position;
+    window->last_size = size;
+    if (moved) ref->backend->host().window_event(ref->id, Moved{});
+    if (resized) ref->backend->host().window_event(ref->id, Resized{});
+    return FALSE;
+}
+
+gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    NativeWindow* window = ref->backend->find(ref->id);
+    if (!window) return FALSE;
+    ref->backend->host().window_event(ref->id, CloseRequested{});
+    return window->closable ? FALSE : TRUE;  // TRUE keeps a window that may not close
+}
+
+gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (NativeWindow* window = ref->backend->find(ref->id))
+        window->fullscreen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    return FALSE;
+}
+
+void on_destroy(GtkWidget*, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (!ref->backend->find(ref->id)) return;
+    ref->backend->forget(ref->id);
+    ref->backend->host().window_event(ref->id, Destroyed{});
+    ref->backend->host().window_destroyed(ref->id);
+}
+
+}  // namespace
+
+NativeWindow* GtkBackend::find(uint64_t id) {
+    const auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+NativeWindow& GtkBackend::at(uint64_t id) {
+    NativeWindow* window = find(id);
+    if (!window) fail("no window with id " + std::to_string(id));
+    return *window;
+}
+
+void GtkBackend::forget(uint64_t id) {
+    if (NativeWindow* window = find(id)) {
+        if (GdkWindow* gdk = gtk_widget_get_window(window->window))
+            desktop_.remove_own_window(gdk_x11_window_get_xid(gdk));
+    }
+    windows_.erase(id);
+}
+
+WebContext& GtkBackend::web_context() {
+    if (!context_) context_ = std::make_unique<WebContext>(data_dir(), config_.content_security_policy);
+    return *context_;
+}
+
+WebKitWebView* GtkBackend::related_view() const {
+    return windows_.empty() ? nullptr : windows_.begin()->second->view;
+}
+
+void GtkBackend::connect_window_signals(NativeWindow& window) {
+    connect(window.window, "focus-in-event", on_focus, this, window.id);
+    connect(window.window, "focus-out-event", on_focus, this, window.id);
+    connect(window.window, "configure-event", on_configure, this, window.id);
+    connect(window.window, "delete-event", on_delete, this, window.id);
+    connect(window.window, "window-state-event", on_state, this, window.id);
+    connect(window.window, "destroy", on_destroy, this, window.id);
+}
+
+void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
+    if (find(id)) fail("a window with id " + std::to_string(id) + " exists");
+    WebKitUserContentManager* content = make_page_content(
+        builder.label, builder.initialization_script,
+        [this, id](const std::string& text) { if (find(id)) host_->page_message(id, text); });
+    WebKitWebView* view = web_context().create_view(content, related_view());
+    g_object_unref(content);  // the view holds it
+    GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    auto& window = *windows_.emplace(id, std::make_unique<NativeWindow>(id, widget, view)).first->second;
+    gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));
+    gtk_widget_show(GTK_WIDGET(view));
+    apply_builder(window, builder);
+    connect_window_signals(window);
+    gtk_widget_realize(widget);
+    desktop_.add_own_window(gdk_x11_window_get_xid(gtk_widget_get_window(widget)));
+    const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
+    webkit_web_view_load_uri(view, address.c_str());
+    if (builder.center) center(id);
+    if (builder.visible) show_window(window);
+    if (builder.visible && builder.focused) set_focus(id);
+}
+
+void GtkBackend::close_window(uint64_t id) { gtk_widget_destroy(at(id).window); }
+
+void GtkBackend::eval(uint64_t id, const std::string& script) {
+    webkit_web_view_evaluate_javascript(at(id).view, script.c_str(),
+                                        static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+}  // namespace fw::gtk

@@ -1,0 +1,107 @@
+#pragma once
+// The real desktop backend. Its methods are spread over a few files by concern:
+// gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
+// their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
+// positions, monitors).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "fw/backend.h"
+#include "main_loop.h"
+#include "native_window.h"
+#include "shell.h"
+#include "steady_clock.h"
+#include "web_context.h"
+#include "x11_desktop.h"
+#include "x11_mouse_hook.h"
+#include "x11_shortcuts.h"
+#include "fw/xdg_autostart.h"
+
+namespace fw::gtk {
+
+class GtkBackend final : public Backend {
+public:
+    GtkBackend();
+
+    void attach(BackendHost& host) override { host_ = &host; }
+    void configure(const Config& config) override { config_ = config; }
+
+    bool is_main_thread() const override { return loop_.is_main_thread(); }
+    void post(std::function<void()> work) override { loop_.post(std::move(work)); }
+    int run() override { return loop_.run(); }
+    void stop(int code) override { loop_.stop(code); }
+    [[noreturn]] void exit_process(int code) override;
+
+    DesktopServices& desktop() override { return desktop_; }
+    Clock& clock() override { return clock_; }
+    ShortcutGrabber& shortcut_grabber() override { return shortcuts_; }
+    PathResolver paths(const std::string& identifier) override;
+    Autostart& autostart(const std::string& product_name) override;
+
+    void create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) override;
+    void close_window(uint64_t id) override;
+    void set_size(uint64_t id, PhysicalSize size) override;
+    void set_position(uint64_t id, PhysicalPosition position) override;
+    void center(uint64_t id) override;
+    void set_visible(uint64_t id, bool visible) override;
+    void set_minimized(uint64_t id, bool minimized) override;
+    void set_focus(uint64_t id) override;
+    void set_closable(uint64_t id, bool closable) override;
+    void set_always_on_top(uint64_t id, bool on_top) override;
+    void set_content_protected(uint64_t id, bool protect) override;
+    void set_ignore_cursor_events(uint64_t id, bool ignore) override;
+    void set_fullscreen(uint64_t id, bool fullscreen) override;
+    void start_dragging(uint64_t id) override;
+    void eval(uint64_t id, const std::string& script) override;
+    WebView& webview(uint64_t id) override { return at(id).page; }
+
+    double scale_factor(uint64_t id) override;
+    PhysicalPosition inner_position(uint64_t id) override;
+    PhysicalSize inner_size(uint64_t id) override;
+    bool is_closable(uint64_t id) override { return at(id).closable; }
+    bool is_visible(uint64_t id) override;
+    bool is_always_on_top(uint64_t id) override { return at(id).always_on_top; }
+    bool is_fullscreen(uint64_t id) override { return at(id).fullscreen; }
+    std::optional<Monitor> current_monitor(uint64_t id) override;
+    std::vector<Monitor> available_monitors() override;
+    RawHandle native_handle(uint64_t id) override;
+
+    void create_tray(const TrayIcon& icon) override;
+    void remove_tray() override { shell_.remove_tray(); }
+    void open_url(const std::string& url) override { shell_.open_url(url); }
+    void notify(const std::string& identifier, const std::string& body) override;
+    std::optional<std::string> save_dialog(const SaveDialogOptions& options) override;
+    bool install_mouse_hook(std::function<void(const MouseEvent&)> callback) override;
+
+    // Used by the signal handlers of the windows.
+    NativeWindow* find(uint64_t id);
+    BackendHost& host() { return *host_; }
+    void forget(uint64_t id);
+
+private:
+    NativeWindow& at(uint64_t id);
+    WebContext& web_context();
+    WebKitWebView* related_view() const;
+    void connect_window_signals(NativeWindow& window);
+    void show_window(NativeWindow& window);
+    void apply_click_through(NativeWindow& window, bool on);
+    void apply_own_window_request(const OwnWindowRequest& request);
+    void apply_builder(NativeWindow& window, const WindowBuilder& builder);
+    std::filesystem::path data_dir() const;
+
+    MainLoop loop_;
+    BackendHost* host_ = nullptr;
+    Config config_;
+    SteadyClock clock_;
+    X11Desktop desktop_;
+    X11Shortcuts shortcuts_;
+    X11MouseHooks mouse_hooks_;
+    Shell shell_;
+    std::unique_ptr<XdgAutostart> autostart_;
+    std::unique_ptr<WebContext> context_;
+    std::map<uint64_t, std::unique_ptr<NativeWindow>> windows_;
+};
+
+}  // namespace fw::gtk

@@ -1,0 +1,49 @@
+#pragma once
+// One window of the application: its GTK window and the web view showing its page.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "fw/geometry.h"
+#include "fw/window.h"
+
+namespace fw::gtk {
+
+class PageView final : public fw::WebView {
+public:
+    explicit PageView(WebKitWebView* view) : view_(view) {}
+    void set_zoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
+    double zoom() const override { return webkit_web_view_get_zoom_level(view_); }
+
+private:
+    WebKitWebView* view_;
+};
+
+struct NativeWindow {
+    NativeWindow(uint64_t id_, GtkWidget* window_, WebKitWebView* view_)
+        : id(id_), window(window_), view(view_), page(view_) {}
+    GtkWindow* gtk_window() const { return GTK_WINDOW(window); }
+
+    uint64_t id;
+    GtkWidget* window;  ///< owned by GTK's list of top-level windows
+    WebKitWebView* view;
+    PageView page;
+    bool resizable = true;
+    std::optional<LogicalSize> min_size;
+    bool closable = true;
+    bool always_on_top = false;
+    /// Click-through: the window is override-redirect with an empty input shape.
+    bool click_through = false;
+    bool content_protected = false;
+    bool fullscreen = false;
+    PhysicalPosition last_position{};
+    PhysicalSize last_size{};
+};
+
+/// Sets the window's size in GTK's (logical) pixels, keeping a fixed window fixed.
+void resize_window(NativeWindow& window, int width, int height);
+
+}  // namespace fw::gtk

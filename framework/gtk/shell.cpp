@@ -1,0 +1,103 @@
+#include "shell.h"
+
+#include <gtk/gtk.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "fw/clock.h"
+#include "fw/failure.h"
+#include "fw/log.h"
+#include "tray_icon.h"
+
+namespace fw::gtk {
+namespace {
+
+void on_notified(GObject* source, GAsyncResult* result, gpointer) {
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+    if (reply) g_variant_unref(reply);
+    if (error) {
+        fw::log::warn("fw::gtk", std::string("notification not shown: ") + error->message);
+        g_error_free(error);
+    }
+}
+
+std::optional<std::string> run_save_dialog(const SaveDialogOptions& options) {
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(
+        options.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+        GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    gtk_file_chooser_set_current_name(chooser, options.default_name.c_str());
+    if (!options.extensions.empty()) {
+        GtkFileFilter* filter = gtk_file_filter_new();
+        gtk_file_filter_set_name(filter, options.filter_name.c_str());
+        for (const auto& extension : options.extensions)
+            gtk_file_filter_add_pattern(filter, ("*." + extension).c_str());
+        gtk_file_chooser_add_filter(chooser, filter);
+    }
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    std::optional<std::string> path;
+    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+        char* name = gtk_file_chooser_get_filename(chooser);
+        if (name) path = name;
+        g_free(name);
+    }
+    gtk_widget_destroy(dialog);
+    return path;
+}
+
+}  // namespace
+
+Shell::Shell(MainLoop& loop) : loop_(loop) {}
+Shell::~Shell() = default;
+
+void Shell::create_tray(const TrayIcon& icon, const std::string& picture,
+                        std::function<void(const TrayEvent&)> on_event) {
+    tray_ = std::make_unique<TrayIconView>(icon, picture, std::move(on_event));
+}
+
+void Shell::remove_tray() { tray_.reset(); }
+
+void Shell::notify(const std::string& app_name, const std::string& body) {
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus) return fw::log::warn("fw::gtk", "notification not shown: no session bus");
+    g_dbus_connection_call(
+        bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+        "org.freedesktop.Notifications", "Notify",
+        g_variant_new("(susssasa{sv}i)", app_name.c_str(), 0u, "", app_name.c_str(),
+                      body.c_str(), nullptr, nullptr, -1),
+        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_notified, nullptr);
+    g_object_unref(bus);
+}
+
+void Shell::open_url(const std::string& url) {
+    GError* error = nullptr;
+    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+        const std::string message = error ? error->message : "no handler";
+        if (error) g_error_free(error);
+        fail("cannot open the URL: " + message);
+    }
+}
+
+std::optional<std::string> Shell::save_dialog(const SaveDialogOptions& options) {
+    if (loop_.is_main_thread()) return run_save_dialog(options);
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+    std::optional<std::string> path;
+    loop_.post([&] {
+        auto chosen = run_save_dialog(options);
+        std::scoped_lock guard(mutex);
+        path = std::move(chosen);
+        done = true;
+        done_cv.notify_one();
+    });
+    WaitScope waiting;
+    std::unique_lock lock(mutex);
+    done_cv.wait(lock, [&] { return done; });
+    return path;
+}
+
+}  // namespace fw::gtk

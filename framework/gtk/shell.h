@@ -1,0 +1,37 @@
+#pragma once
+// Shell services: the tray icon, desktop notifications, the save dialog, opening URLs.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "fw/app.h"
+#include "fw/tray.h"
+#include "main_loop.h"
+
+namespace fw::gtk {
+
+class TrayIconView;
+
+class Shell {
+public:
+    explicit Shell(MainLoop& loop);
+    ~Shell();
+
+    /// `picture` is the icon's file; events are reported on the main thread.
+    void create_tray(const TrayIcon& icon, const std::string& picture,
+                     std::function<void(const TrayEvent&)> on_event);
+    void remove_tray();
+    /// A notification through org.freedesktop.Notifications on the session bus.
+    void notify(const std::string& app_name, const std::string& body);
+    /// Failure when no handler takes the URL.
+    void open_url(const std::string& url);
+    /// Blocking; from another thread the dialog runs on the main thread and is waited for.
+    std::optional<std::string> save_dialog(const SaveDialogOptions& options);
+
+private:
+    MainLoop& loop_;
+    std::unique_ptr<TrayIconView> tray_;
+};
+
+}  // namespace fw::gtk

@@ -1,0 +1,209 @@
+// Windows of every program, through the window manager's EWMH properties.
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <utility>
+
+#include "x11_desktop.h"
+
+namespace fw::gtk {
+namespace {
+
+constexpr long net_wm_state_remove = 0, net_wm_state_add = 1;
+
+// GetClassNameW's rule: at most max_units - 1 UTF-16 units and the terminator.
+std::string truncate_utf16(const std::string& text, int max_units) {
+    int units = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const int needed = length == 4 ? 2 : 1;
+        if (units + needed > max_units - 1) break;
+        units += needed;
+        i += length;
+    }
+    return text.substr(0, i);
+}
+
+}  // namespace
+
+X11Desktop::X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request)
+    : own_window_request_(std::move(own_window_request)) {}
+
+void X11Desktop::add_own_window(Hwnd window) {
+    std::scoped_lock guard(own_mutex_);
+    own_windows_.insert(window);
+}
+
+void X11Desktop::remove_own_window(Hwnd window) {
+    std::scoped_lock guard(own_mutex_);
+    own_windows_.erase(window);
+}
+
+bool X11Desktop::is_own(Hwnd window) {
+    std::scoped_lock guard(own_mutex_);
+    return own_windows_.contains(window);
+}
+
+std::vector<unsigned long> X11Desktop::property(::Window window, const char* name,
+                                                unsigned long type) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    const Atom atom = XInternAtom(x_.display(), name, False);
+    if (XGetWindowProperty(x_.display(), window, atom, 0, 4096, False, type, &actual, &format,
+                           &count, &after, &data) == Success && data && format == 32) {
+        const auto* values = reinterpret_cast<unsigned long*>(data);
+        out.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    x_.sync_errors();
+    return out;
+}
+
+std::string X11Desktop::window_title(::Window window) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    const Atom name = XInternAtom(x_.display(), "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(x_.display(), "UTF8_STRING", False);
+    if (XGetWindowProperty(x_.display(), window, name, 0, 4096, False, utf8, &actual, &format,
+                           &count, &after, &data) == Success && data && format == 8)
+        title.assign(reinterpret_cast<char*>(data), count);
+    if (data) XFree(data);
+    x_.sync_errors();
+    return title;
+}
+
+Hwnd X11Desktop::get_foreground_window() {
+    auto lock = x_.lock();
+    const auto active = property(x_.root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
+std::string X11Desktop::get_class_name(Hwnd window, int max_units) {
+    auto lock = x_.lock();
+    XClassHint hint{};
+    std::string name;
+    if (window && XGetClassHint(x_.display(), window, &hint)) {
+        name = hint.res_class ? hint.res_class : "";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    x_.sync_errors();
+    return truncate_utf16(name, max_units);
+}
+
+Hwnd X11Desktop::get_desktop_window() { return x_.root(); }
+
+Hwnd X11Desktop::get_shell_window() {
+    auto lock = x_.lock();
+    const Atom desktop = XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+    for (unsigned long w : property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        for (unsigned long type : property(w, "_NET_WM_WINDOW_TYPE", XA_ATOM))
+            if (type == desktop) return w;
+    }
+    return 0;
+}
+
+Hwnd X11Desktop::find_window(const std::string& class_name, const std::optional<std::string>& title) {
+    const auto list = [&] {
+        auto lock = x_.lock();
+        return property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW);
+    }();
+    for (unsigned long w : list) {
+        if (get_class_name(w, 257) != class_name) continue;
+        auto lock = x_.lock();
+        if (!title || window_title(w) == *title) return w;
+    }
+    return 0;
+}
+
+bool X11Desktop::is_window_visible(Hwnd window) {
+    auto lock = x_.lock();
+    XWindowAttributes attributes{};
+    const bool ok = window && XGetWindowAttributes(x_.display(), window, &attributes);
+    x_.sync_errors();
+    return ok && attributes.map_state == IsViewable;
+}
+
+std::optional<Rect> X11Desktop::get_window_rect(Hwnd window) {
+    auto lock = x_.lock();
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    ::Window child = 0;
+    if (!window || !XGetWindowAttributes(x_.display(), window, &attributes) ||
+        !XTranslateCoordinates(x_.display(), window, x_.root(), 0, 0, &x, &y, &child)) {
+        x_.sync_errors();
+        return std::nullopt;
+    }
+    // The rectangle includes the frame, as on the original platform.
+    auto frame = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left right top bottom
+    frame.resize(4, 0);
+    const auto l = static_cast<int>(frame[0]), r = static_cast<int>(frame[1]);
+    const auto t = static_cast<int>(frame[2]), b = static_cast<int>(frame[3]);
+    return Rect{x - l, y - t, x + attributes.width + r, y + attributes.height + b};
+}
+
+void X11Desktop::set_above(::Window window, bool above) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x_.display(), "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = above ? net_wm_state_add : net_wm_state_remove;
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(x_.display(), "_NET_WM_STATE_ABOVE", False));
+    event.xclient.data.l[3] = 1;
+    XSendEvent(x_.display(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+bool X11Desktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
+                                uint32_t flags) {
+    if (!window) return false;
+    if (is_own(window)) {
+        own_window_request_({window, insert_after, x, y, cx, cy, flags});
+        return true;
+    }
+    auto lock = x_.lock();
+    Display* d = x_.display();
+    if (flags & SWP_HIDEWINDOW) XUnmapWindow(d, window);
+    if (!(flags & SWP_NOMOVE)) XMoveWindow(d, window, x, y);
+    if (!(flags & SWP_NOSIZE) && cx > 0 && cy > 0)
+        XResizeWindow(d, window, static_cast<unsigned>(cx), static_cast<unsigned>(cy));
+    if (insert_after == HWND_TOPMOST || insert_after == HWND_NOTOPMOST)
+        set_above(window, insert_after == HWND_TOPMOST);
+    if (flags & SWP_SHOWWINDOW) XMapWindow(d, window);
+    if (insert_after == HWND_TOPMOST) XRaiseWindow(d, window);
+    return x_.sync_errors().empty();
+}
+
+bool X11Desktop::set_focus(Hwnd window) {
+    auto lock = x_.lock();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x_.display(), "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // a request from a pager-like tool: not refused as stealing
+    XSendEvent(x_.display(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    return window && x_.sync_errors().empty();
+}
+
+int32_t X11Desktop::get_window_long(Hwnd window, int index) {
+    std::scoped_lock guard(own_mutex_);
+    const auto it = extended_styles_.find(window);
+    return index == GWL_EXSTYLE && it != extended_styles_.end() ? it->second : 0;
+}
+
+int32_t X11Desktop::set_window_long(Hwnd window, int index, int32_t value) {
+    if (index != GWL_EXSTYLE) return 0;
+    std::scoped_lock guard(own_mutex_);
+    return std::exchange(extended_styles_[window], value);
+}
+
+}  // namespace fw::gtk

@@ -1,0 +1,21 @@
+#include "window/countdown.h"
+
+#include "window/text_scale.h"
+
+namespace tavrel_desktop::window {
+
+void toggle_countdown_window(const fw::AppHandle& app) {
+    if (const auto open = app.get_window("countdown")) return open->close();
+    fw::WindowBuilder builder;
+    builder.label = "countdown";
+    builder.route = "/countdown";
+    builder.min_inner_size = fw::LogicalSize{100, 100};
+    builder.inner_size = fw::LogicalSize{960, 640};
+    builder.decorations = false;
+    builder.transparent = true;
+    builder.always_on_top = true;
+    builder.center = true;
+    apply_text_scale_zoom(app.build_window(builder));
+}
+
+}  // namespace tavrel_desktop::window

@@ -1,0 +1,58 @@
+// The bridge script, run in JavaScriptCore with a stand-in for WebKit's message handler.
+#include <gtest/gtest.h>
+
+#include <jsc/jsc.h>
+
+#include <string>
+
+#include "page_bridge.h"
+
+namespace fw::gtk {
+namespace {
+
+class BridgeScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context_ = jsc_context_new();
+        run("var posted = []; var window = { webkit: { messageHandlers: { tavrel_ipc: {"
+            " postMessage(m) { posted.push(m); } } } } };");
+    }
+    void TearDown() override { g_object_unref(context_); }
+
+    std::string run(const std::string& script) {
+        JSCValue* value = jsc_context_evaluate(context_, script.c_str(), -1);
+        JSCException* error = jsc_context_get_exception(context_);
+        EXPECT_EQ(error, nullptr) << (error ? jsc_exception_get_message(error) : "");
+        char* text = jsc_value_to_string(value);
+        std::string out = text ? text : "";
+        g_free(text);
+        g_object_unref(value);
+        return out;
+    }
+
+    JSCContext* context_ = nullptr;
+};
+
+TEST_F(BridgeScript, DefinesTheTransportWithTheLabel) {
+    run(bridge_script("toolbar"));
+    EXPECT_EQ(run("window.__TAVREL_IPC__.label"), "toolbar");
+    EXPECT_EQ(run("typeof window.__TAVREL_IPC__.receive"), "function");
+    EXPECT_EQ(run("typeof window.__TAVREL_IPC__.event"), "function");
+}
+
+TEST_F(BridgeScript, NoLabelChangesWhatTheScriptDoes) {
+    const std::string labels[] = {"a\"b", "c\\d'e", "line\nbreak", "</script>", "设置", "\u2028"};
+    for (const auto& label : labels) {
+        run(bridge_script(label));
+        EXPECT_EQ(run("window.__TAVREL_IPC__.label"), label);
+    }
+}
+
+TEST_F(BridgeScript, PostHandsTheTextToTheHost) {
+    run(bridge_script("canvas"));
+    run("window.__TAVREL_IPC__.post('{\"id\":1}'); window.__TAVREL_IPC__.post(42);");
+    EXPECT_EQ(run("JSON.stringify(posted)"), "[\"{\\\"id\\\":1}\",\"42\"]");
+}
+
+}  // namespace
+}  // namespace fw::gtk

@@ -1,0 +1,117 @@
+// The X11 desktop calls against a real X server: run by tests/e2e/run inside its private
+// desktop, and skipped elsewhere (they grab keys, blank the pointer and press keys with
+// xdotool, which must not happen on a person's desktop).
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "x11_desktop.h"
+#include "x11_mouse_hook.h"
+#include "x11_shortcuts.h"
+
+namespace fw::gtk {
+namespace {
+
+class X11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("TAVREL_E2E_DESKTOP")) GTEST_SKIP() << "only on the end-to-end desktop";
+    }
+    // Runs the main context until `done` or about two seconds have passed.
+    template <class Done> bool iterate_until(Done done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            while (g_main_context_iteration(nullptr, FALSE)) {}
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+};
+
+TEST_F(X11Test, AChordHeldByAnotherClientIsRefusedUntilReleased) {
+    std::vector<Accelerator> pressed;
+    X11Shortcuts first([&](const Accelerator& a) { pressed.push_back(a); });
+    X11Shortcuts second([](const Accelerator&) {});
+    const Accelerator chord{Accelerator::Ctrl | Accelerator::Alt, "Z"};
+    ASSERT_TRUE(first.grab(chord));
+    EXPECT_FALSE(second.grab(chord));
+    ASSERT_EQ(std::system("xdotool key ctrl+alt+z"), 0);
+    EXPECT_TRUE(iterate_until([&] { return !pressed.empty(); }));
+    EXPECT_EQ(pressed.at(0), chord);
+    first.release(chord);
+    EXPECT_TRUE(second.grab(chord));
+    second.release(chord);
+}
+
+TEST_F(X11Test, UnknownKeysAreNotGrabbed) {
+    X11Shortcuts shortcuts([](const Accelerator&) {});
+    EXPECT_FALSE(shortcuts.grab({Accelerator::Ctrl, "NoSuchKey"}));
+}
+
+TEST_F(X11Test, CapturesAWholeMonitorAsBgrx) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    Point pointer;
+    ASSERT_TRUE(desktop.get_cursor_pos(pointer));
+    const auto monitor = desktop.monitor_from_point(pointer);
+    ASSERT_TRUE(monitor);
+    const Image image = desktop.capture_monitor(*monitor);
+    EXPECT_EQ(image.width, monitor->size.width);
+    EXPECT_EQ(image.height, monitor->size.height);
+    EXPECT_EQ(image.format, PixelFormat::Bgrx8);
+    EXPECT_EQ(image.pixels.size(), std::size_t{image.stride} * image.height);
+}
+
+TEST_F(X11Test, TheBlankPointerFileHidesThePointerAndAnotherShowsIt) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto blank = dir / "nocursor.cur", arrow = dir / "arrow.cur";
+    std::ofstream(blank) << "x";
+    std::ofstream(arrow) << "x";
+    const CursorHandle hidden = desktop.load_cursor_from_file(blank.string());
+    const CursorHandle shown = desktop.load_cursor_from_file(arrow.string());
+    ASSERT_NE(hidden, 0u);
+    EXPECT_EQ(desktop.load_cursor_from_file((dir / "missing.cur").string()), 0u);
+    CursorInfo info;
+    info.cb_size = 24;
+    ASSERT_TRUE(desktop.set_system_cursor(hidden, OCR_NORMAL));
+    ASSERT_TRUE(desktop.set_system_cursor(hidden, OCR_HAND));
+    ASSERT_TRUE(desktop.get_cursor_info(info));
+    EXPECT_EQ(info.flags, 0u);
+    ASSERT_TRUE(desktop.set_system_cursor(shown, OCR_NORMAL));
+    ASSERT_TRUE(desktop.get_cursor_info(info));
+    EXPECT_EQ(info.flags, 0u) << "one pointer image is still blank";
+    ASSERT_TRUE(desktop.set_system_cursor(shown, OCR_HAND));
+    ASSERT_TRUE(desktop.get_cursor_info(info));
+    EXPECT_EQ(info.flags, CURSOR_SHOWING);
+}
+
+TEST_F(X11Test, EscapeIsDownWhileHeld) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    ASSERT_EQ(std::system("xdotool keydown Escape"), 0);
+    EXPECT_LT(desktop.get_key_state(VK_ESCAPE), 0);
+    ASSERT_EQ(std::system("xdotool keyup Escape"), 0);
+    EXPECT_EQ(desktop.get_key_state(VK_ESCAPE), 0);
+}
+
+TEST_F(X11Test, TheMouseHookSeesPressAndRelease) {
+    X11MouseHooks hooks;
+    std::atomic<int> presses = 0, releases = 0;
+    ASSERT_TRUE(hooks.install([&](const MouseEvent& e) {
+        if (e.button != MouseButton::Right) return;
+        if (e.kind == MouseEvent::Kind::Press) ++presses;
+        if (e.kind == MouseEvent::Kind::Release) ++releases;
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the hook's selection lands
+    ASSERT_EQ(std::system("xdotool click 3"), 0);
+    EXPECT_TRUE(iterate_until([&] { return presses == 1 && releases == 1; }));
+}
+
+}  // namespace
+}  // namespace fw::gtk
