@@ -23,9 +23,11 @@ struct Targets {
 };
 
 std::mutex mutex;  // guards the targets and the captured lines
+std::shared_ptr<spdlog::logger> make_sinks(const Settings& settings);
+
+/// Until configured: level Info, standard output only.
 Targets& targets() {
-    static Targets current{Level::Info, std::make_shared<spdlog::logger>(
-                                            "fw", std::make_shared<spdlog::sinks::stdout_sink_mt>())};
+    static Targets current{Level::Info, make_sinks(Settings{})};
     return current;
 }
 bool capturing = false;

@@ -52,10 +52,8 @@ void GtkBackend::center(uint64_t id) {
     if (!monitor) return;
     GdkRectangle area{};
     gdk_monitor_get_geometry(monitor, &area);
-    int width = 0, height = 0;
-    gtk_window_get_size(window.gtk_window(), &width, &height);
-    gtk_window_move(window.gtk_window(), area.x + (area.width - width) / 2,
-                    area.y + (area.height - height) / 2);
+    gtk_window_move(window.gtk_window(), area.x + (area.width - window.width) / 2,
+                    area.y + (area.height - window.height) / 2);
 }
 
 double GtkBackend::scale_factor(uint64_t id) { return scale_of(at(id)); }
@@ -71,11 +69,9 @@ PhysicalPosition GtkBackend::inner_position(uint64_t id) {
 }
 
 PhysicalSize GtkBackend::inner_size(uint64_t id) {
-    NativeWindow& window = at(id);
-    int width = 0, height = 0;
-    gtk_window_get_size(window.gtk_window(), &width, &height);
+    const NativeWindow& window = at(id);
     const int scale = scale_of(window);
-    return {static_cast<uint32_t>(width * scale), static_cast<uint32_t>(height * scale)};
+    return {static_cast<uint32_t>(window.width * scale), static_cast<uint32_t>(window.height * scale)};
 }
 
 std::optional<Monitor> GtkBackend::current_monitor(uint64_t id) {

@@ -37,6 +37,8 @@ void resize_window(NativeWindow& window, int width, int height) {
         hints = GDK_HINT_MIN_SIZE;
     }
     gtk_window_set_geometry_hints(window.gtk_window(), nullptr, &geometry, hints);
+    window.width = width;
+    window.height = height;
     gtk_window_set_default_size(window.gtk_window(), width, height);
     gtk_window_resize(window.gtk_window(), width, height);
 }
@@ -65,6 +67,10 @@ void GtkBackend::apply_builder(NativeWindow& window, const WindowBuilder& builde
 }
 
 void GtkBackend::show_window(NativeWindow& window) {
+    if (window.remap_pending) {
+        window.show_after_remap = true;
+        return;
+    }
     // Unmapping drops the window manager's state: ask for keep-above again before mapping.
     gtk_window_set_keep_above(window.gtk_window(), window.always_on_top);
     gtk_widget_show(window.window);
@@ -73,11 +79,15 @@ void GtkBackend::show_window(NativeWindow& window) {
 
 void GtkBackend::set_visible(uint64_t id, bool visible) {
     NativeWindow& window = at(id);
-    if (visible) show_window(window);
-    else gtk_widget_hide(window.window);
+    if (visible) return show_window(window);
+    window.show_after_remap = false;
+    gtk_widget_hide(window.window);
 }
 
-bool GtkBackend::is_visible(uint64_t id) { return gtk_widget_get_visible(at(id).window); }
+bool GtkBackend::is_visible(uint64_t id) {
+    const NativeWindow& window = at(id);
+    return window.show_after_remap || gtk_widget_get_visible(window.window);
+}
 
 void GtkBackend::set_minimized(uint64_t id, bool minimized) {
     if (minimized) gtk_window_iconify(at(id).gtk_window());
@@ -110,20 +120,6 @@ void GtkBackend::set_content_protected(uint64_t id, bool protect) { at(id).conte
 void GtkBackend::set_ignore_cursor_events(uint64_t id, bool ignore) {
     NativeWindow& window = at(id);
     if (window.click_through != ignore) apply_click_through(window, ignore);
-}
-
-// An empty input shape alone lets clicks reach the window manager's frame under a
-// managed window, so a click-through window is also override-redirect: the window
-// manager leaves it alone, and stacking it is ours (raised when shown).
-void GtkBackend::apply_click_through(NativeWindow& window, bool on) {
-    window.click_through = on;
-    cairo_region_t* empty = on ? cairo_region_create() : nullptr;
-    gtk_widget_input_shape_combine_region(window.window, empty);
-    if (empty) cairo_region_destroy(empty);
-    const bool mapped = gtk_widget_get_mapped(window.window);
-    if (mapped) gtk_widget_hide(window.window);
-    gdk_window_set_override_redirect(gtk_widget_get_window(window.window), on);
-    if (mapped) show_window(window);
 }
 
 void GtkBackend::set_fullscreen(uint64_t id, bool fullscreen) {

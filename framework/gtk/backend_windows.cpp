@@ -41,6 +41,8 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     const bool resized = !(size == window->last_size);
     window->last_position = position;
     window->last_size = size;
+    window->width = event->width;
+    window->height = event->height;
     if (moved) ref->backend->host().window_event(ref->id, Moved{});
     if (resized) ref->backend->host().window_event(ref->id, Resized{});
     return FALSE;

@@ -2,7 +2,7 @@
 // The real desktop backend. Its methods are spread over a few files by concern:
 // gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
 // their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
-// positions, monitors).
+// positions, monitors), click_through.cpp.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,6 +79,9 @@ public:
     NativeWindow* find(uint64_t id);
     BackendHost& host() { return *host_; }
     void forget(uint64_t id);
+    /// Maps a click-through window again once the window manager has let it go (or when
+    /// `force`); false while it has not.
+    bool finish_remap(uint64_t id, bool force);
 
 private:
     NativeWindow& at(uint64_t id);

@@ -37,8 +37,14 @@ struct NativeWindow {
     bool always_on_top = false;
     /// Click-through: the window is override-redirect with an empty input shape.
     bool click_through = false;
+    /// Waiting for the window manager to let go before mapping as override-redirect.
+    bool remap_pending = false;
+    bool show_after_remap = false;
     bool content_protected = false;
     bool fullscreen = false;
+    /// The size last asked for or reported by the window manager, in GTK's pixels: GTK
+    /// applies a resize later, and the queries answer with what was asked at once.
+    int width = 0, height = 0;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };

@@ -8,6 +8,7 @@
 #include "fw/clock.h"
 #include "fw/failure.h"
 #include "fw/log.h"
+#include "sni_tray.h"
 #include "tray_icon.h"
 
 namespace fw::gtk {
@@ -55,10 +56,17 @@ Shell::~Shell() = default;
 
 void Shell::create_tray(const TrayIcon& icon, const std::string& picture,
                         std::function<void(const TrayEvent&)> on_event) {
-    tray_ = std::make_unique<TrayIconView>(icon, picture, std::move(on_event));
+    remove_tray();
+    if (SniTray::watcher_present())
+        sni_tray_ = std::make_unique<SniTray>(icon, picture, std::move(on_event));
+    else
+        xembed_tray_ = std::make_unique<TrayIconView>(icon, picture, std::move(on_event));
 }
 
-void Shell::remove_tray() { tray_.reset(); }
+void Shell::remove_tray() {
+    sni_tray_.reset();
+    xembed_tray_.reset();
+}
 
 void Shell::notify(const std::string& app_name, const std::string& body) {
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);

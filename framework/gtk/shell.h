@@ -11,6 +11,7 @@
 
 namespace fw::gtk {
 
+class SniTray;
 class TrayIconView;
 
 class Shell {
@@ -18,7 +19,8 @@ public:
     explicit Shell(MainLoop& loop);
     ~Shell();
 
-    /// `picture` is the icon's file; events are reported on the main thread.
+    /// `picture` is the icon's file; events are reported on the main thread. A
+    /// StatusNotifierItem when the session has a StatusNotifierWatcher, else an XEmbed icon.
     void create_tray(const TrayIcon& icon, const std::string& picture,
                      std::function<void(const TrayEvent&)> on_event);
     void remove_tray();
@@ -31,7 +33,8 @@ public:
 
 private:
     MainLoop& loop_;
-    std::unique_ptr<TrayIconView> tray_;
+    std::unique_ptr<SniTray> sni_tray_;
+    std::unique_ptr<TrayIconView> xembed_tray_;
 };
 
 }  // namespace fw::gtk

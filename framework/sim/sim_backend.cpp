@@ -11,13 +11,13 @@ namespace fw::sim {
 
 SimBackend::SimBackend(std::shared_ptr<SimDesktop> desktop) : desktop_(std::move(desktop)) {
     install_globals();
-    desktop_->set_event_sink([this](uint64_t id, const WindowEvent& event) {
+    desktop_->add_event_sink(this, [this](uint64_t id, const WindowEvent& event) {
         deliver(id, [id, event](BackendHost& host) { host.window_event(id, event); });
     });
 }
 
 SimBackend::~SimBackend() {
-    desktop_->set_event_sink({});
+    desktop_->remove_event_sink(this);
     if (activity_observer() == &desktop_->scheduler()) install_activity_observer(nullptr);
 }
 
@@ -82,8 +82,20 @@ bool SimBackend::is_main_thread() const { return desktop_->scheduler().is_main_t
 void SimBackend::post(std::function<void()> work) { desktop_->scheduler().post(std::move(work)); }
 
 int SimBackend::run() {
+    // The loop is the test's: run() settles once and hands control back.
     desktop_->scheduler().settle();
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(mutex_);
+        hook = run_hook_;
+    }
+    if (hook) hook();
     return stop_code().value_or(0);
+}
+
+void SimBackend::set_run_hook(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    run_hook_ = std::move(hook);
 }
 
 void SimBackend::stop(int code) {
@@ -91,14 +103,25 @@ void SimBackend::stop(int code) {
     stop_code_ = code;
 }
 
-void SimBackend::exit_process(int code) { throw ProcessExit{code}; }
+void SimBackend::exit_process(int code) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!exit_code_) exit_code_ = code;
+    }
+    throw ProcessExit{code};
+}
 
 void SimBackend::restart_process() {
     {
         std::lock_guard lock(mutex_);
         restarted_ = true;
     }
-    throw ProcessExit{0};
+    exit_process(0);
+}
+
+std::optional<int> SimBackend::exit_code() const {
+    std::lock_guard lock(mutex_);
+    return exit_code_;
 }
 
 bool SimBackend::restarted() const {

@@ -142,12 +142,7 @@ WebView& SimBackend::webview(uint64_t id) {
     return *found->second;
 }
 
-double SimBackend::scale_factor(uint64_t id) {
-    auto monitor = desktop_->monitor_of(query(id).rect());
-    if (monitor) return monitor->scale_factor;
-    auto all = desktop_->monitors();
-    return all.empty() ? 1.0 : all.front().scale_factor;
-}
+double SimBackend::scale_factor(uint64_t id) { return desktop_->scale_of(query(id).rect()); }
 
 PhysicalPosition SimBackend::inner_position(uint64_t id) { return query(id).position; }
 PhysicalSize SimBackend::inner_size(uint64_t id) { return query(id).size; }

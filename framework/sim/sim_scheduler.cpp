@@ -1,13 +1,38 @@
 #include "fw_sim/sim_scheduler.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fw::sim {
 
 namespace {
+
 /// Real time without any movement after which a blocked system counts as settled.
 constexpr auto stall_limit = std::chrono::milliseconds(50);
 constexpr auto poll_interval = std::chrono::milliseconds(1);
+
+/// True when a thread of this process other than the caller is running or ready to run:
+/// a thread that computes (an image encoder) is busy, not blocked.
+bool another_thread_running() {
+    auto self = std::to_string(::gettid());
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        if (task.path().filename() == self) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        auto end_of_name = text.rfind(')');
+        if (end_of_name != std::string::npos && end_of_name + 2 < text.size() &&
+            text[end_of_name + 2] == 'R')
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SimScheduler::SimScheduler() : main_(std::this_thread::get_id()) {}
@@ -140,7 +165,10 @@ void SimScheduler::settle_impl(bool pump) {
             seen = epoch_;
             last_move = real_now;
         } else if (real_now - last_move >= stall_limit) {
-            return;
+            lock.unlock();
+            if (!another_thread_running()) return;
+            last_move = std::chrono::steady_clock::now();
+            continue;
         }
         changed_.wait_for(lock, poll_interval);
     }

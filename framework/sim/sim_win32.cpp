@@ -99,8 +99,7 @@ bool SimDesktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, in
                        {"y", y}, {"cx", cx}, {"cy", cy}, {"flags", flags}});
         if (set_window_pos_fails_) return false;
         if (SimWindow* w = own_locked(window)) {
-            PhysicalPosition old_position = w->position;
-            PhysicalSize old_size = w->size;
+            SimWindow before = *w;
             if (!(flags & SWP_NOMOVE)) w->position = {x, y};
             if (!(flags & SWP_NOSIZE))
                 w->size = {static_cast<uint32_t>(std::max(cx, 0)),
@@ -112,8 +111,7 @@ bool SimDesktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, in
             }
             if (flags & SWP_SHOWWINDOW) w->visible = true;
             if (flags & SWP_HIDEWINDOW) w->visible = false;
-            if (!(w->position == old_position)) events.emplace_back(w->id, Moved{});
-            if (!(w->size == old_size)) events.emplace_back(w->id, Resized{});
+            geometry_events_locked(before, *w, events);
             if (!w->visible && w->focused)
                 set_foreground_locked(0, events);
             else if (w->visible && !w->minimized && !(flags & SWP_NOACTIVATE))

@@ -23,6 +23,30 @@ Rect monitor_rect(const Monitor& m) {
 
 std::optional<Monitor> SimDesktop::monitor_of(const Rect& rect) const {
     std::lock_guard lock(mutex_);
+    return monitor_of_locked(rect);
+}
+
+double SimDesktop::scale_of(const Rect& rect) const {
+    std::lock_guard lock(mutex_);
+    return scale_of_locked(rect);
+}
+
+double SimDesktop::scale_of_locked(const Rect& rect) const {
+    auto monitor = monitor_of_locked(rect);
+    if (monitor) return monitor->scale_factor;
+    return monitors_.empty() ? 1.0 : monitors_.front().scale_factor;
+}
+
+void SimDesktop::geometry_events_locked(const SimWindow& before, const SimWindow& after,
+                                        Events& events) const {
+    if (!(after.position == before.position)) events.emplace_back(after.id, Moved{});
+    if (!(after.size == before.size)) events.emplace_back(after.id, Resized{});
+    double scale = scale_of_locked(after.rect());
+    if (scale != scale_of_locked(before.rect()))
+        events.emplace_back(after.id, ScaleFactorChanged{scale});
+}
+
+std::optional<Monitor> SimDesktop::monitor_of_locked(const Rect& rect) const {
     const Monitor* best = nullptr;
     int64_t best_area = 0;
     for (const auto& m : monitors_) {
@@ -37,16 +61,21 @@ Rect SimDesktop::primary_rect_locked() const {
     return monitors_.empty() ? Rect{} : monitor_rect(monitors_.front());
 }
 
-void SimDesktop::set_event_sink(EventSink sink) {
+void SimDesktop::add_event_sink(const void* owner, EventSink sink) {
     std::lock_guard lock(mutex_);
-    sink_ = std::move(sink);
+    sinks_.emplace_back(owner, std::move(sink));
+}
+
+void SimDesktop::remove_event_sink(const void* owner) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(sinks_, [&](const auto& entry) { return entry.first == owner; });
 }
 
 void SimDesktop::emit(const Events& events) {
     EventSink sink;
     {
         std::lock_guard lock(mutex_);
-        sink = sink_;
+        if (!sinks_.empty()) sink = sinks_.back().second;
     }
     if (!sink) return;
     for (const auto& [id, event] : events) sink(id, event);
@@ -119,8 +148,7 @@ bool SimDesktop::update_window(uint64_t id, const std::function<void(SimWindow&)
         SimWindow before = *w;
         change(*w);
         w->focused = before.focused;
-        if (!(w->position == before.position)) events.emplace_back(id, Moved{});
-        if (!(w->size == before.size)) events.emplace_back(id, Resized{});
+        geometry_events_locked(before, *w, events);
         if (w->focused && (!w->visible || w->minimized)) set_foreground_locked(0, events);
         scheduler_.note_progress();
     }

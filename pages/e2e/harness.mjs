@@ -32,7 +32,7 @@ export const hotkey_defaults = [
   ['hotkey_color_grey', 'w'],
 ].map(([name, value]) => ({ name, value, conflict: false }))
 
-async function start() {
+export async function start() {
   const server = await serve(join(here, '..', 'dist'))
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromium_args })
   const context = await browser.newContext({ deviceScaleFactor: 1 })
@@ -117,6 +117,12 @@ export async function until(page, predicate, ms = 3000) {
     if (Date.now() > end) throw new Error(`condition not met; calls: ${JSON.stringify(list)}`)
     await new Promise((resolve) => setTimeout(resolve, 25))
   }
+}
+
+/** Waits for at least `count` calls, then for a quiet moment, and returns all of them. */
+export async function calls_after(page, count, quiet_ms = 100) {
+  if (count > 0) await until(page, (list) => list.length >= count)
+  return settle(page, quiet_ms)
 }
 
 /** Lets pending effects and storage events settle, then returns the calls. */

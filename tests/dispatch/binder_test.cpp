@@ -48,6 +48,7 @@ protected:
         fw::set_failure_hook([](const fw::FailureRecord& r) { failures.push_back(r.message); });
         harness.build([](fw::AppBuilder& b) { b.invoke_handler([](fw::CommandCall&& c) { probe(c); }); });
         harness.app().build_window(window_at("toolbar"));
+        harness.app().build_window(window_at("magnifier"));
     }
     void TearDown() override { fw::set_failure_hook({}); }
     SimHarness harness;
@@ -72,6 +73,13 @@ TEST_F(Binder, ReadsInRowOrderAndRefusesAtTheFirstFailingKey) {
         EXPECT_EQ(harness.invoke("toolbar", "order", c.args).to_json().dump(), c.answer) << c.args;
         EXPECT_EQ(seen.empty() ? "" : seen.front(), c.body_saw) << c.args;
     }
+}
+
+TEST_F(Binder, EachCallerIsItsOwnWindow) {
+    const fw::Json args = {{"width", 1}, {"name", "n"}};
+    EXPECT_TRUE(harness.invoke("magnifier", "order", args).ok());
+    EXPECT_TRUE(harness.invoke("toolbar", "order", args).ok());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 magnifier 1.0 n none", "1 toolbar 1.0 n none"}));
 }
 
 TEST_F(Binder, ValueOfTheBodyIsTheAnswer) {

@@ -124,6 +124,15 @@ TEST_F(Dispatch, RefusesArgumentsByTheRowsOrderAndKinds) {
     }
 }
 
+TEST_F(Dispatch, RepeatedKeyInTheCallTextKeepsItsLastValue) {
+    harness.backend().deliver_page_message(
+        harness.window("canvas")->id,
+        R"({"id":3,"name":"set_cursor_size","args":{"size":5,"visible":true,"size":-7}})");
+    harness.settle();
+    EXPECT_EQ(harness.answer("canvas", 3).error(),
+              refused("size", "set_cursor_size", "invalid value: integer `-7`, expected u32"));
+}
+
 TEST_F(Dispatch, ToolbarExpandIsRefusedBeforeTheHandlerReturns) {
     const fw::Window toolbar = *harness.app().get_window("toolbar");
     invoke_handler(fw::CommandCall{"set_toolbar_expand", fw::Json::object(), toolbar, harness.app(),

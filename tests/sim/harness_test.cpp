@@ -158,4 +158,52 @@ TEST(Harness, FocusEventsReachTheWindowHandler) {
     EXPECT_FALSE(app.get_window("context_menu"));
 }
 
+TEST(Harness, HookTrayAndCloseEventsArriveWhereTheFrameworkPromises) {
+    SimHarness h;
+    std::vector<std::string> seen;
+    std::thread::id hook_thread;
+    auto app = h.build([&](fw::AppBuilder& b) {
+        b.on_tray_event([&](const fw::AppHandle&, const fw::TrayEvent& e) {
+            if (auto* click = std::get_if<fw::TrayMenuClick>(&e.kind)) seen.push_back("menu " + click->id);
+        });
+        b.on_window_event([&](const fw::Window& w, const fw::WindowEvent& e) {
+            if (std::holds_alternative<fw::CloseRequested>(e)) seen.push_back("close " + w.label());
+        });
+    });
+    auto cursor = app.build_window(builder("cursor"));
+    ASSERT_TRUE(app.install_mouse_hook([&, cursor](const fw::MouseEvent& e) {
+        hook_thread = std::this_thread::get_id();
+        if (e.kind == fw::MouseEvent::Kind::Press) cursor.eval("window.onMousePress('Left')");
+    }));
+    h.mouse({fw::MouseEvent::Kind::Press, fw::MouseButton::Left});
+    EXPECT_NE(hook_thread, std::this_thread::get_id());
+    EXPECT_EQ(h.scripts("cursor"), (std::vector<std::string>{"window.onMousePress('Left')"}));
+    h.tray("menu", "quit");
+    h.desktop().update_window(cursor.id(), [](fw::sim::SimWindow& w) { w.closable = false; });
+    h.user_close("cursor");
+    EXPECT_TRUE(h.window("cursor"));
+    h.desktop().update_window(cursor.id(), [](fw::sim::SimWindow& w) { w.closable = true; });
+    h.user_close("cursor");
+    EXPECT_FALSE(h.window("cursor"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"menu quit", "close cursor", "close cursor"}));
+    EXPECT_EQ(h.scripts("cursor").size(), 1u);  // a closed window's scripts stay readable
+}
+
+TEST(Harness, MovingToAMonitorOfAnotherFactorRaisesScaleFactorChanged) {
+    SimHarness h;
+    h.monitors({{"A", {1920, 1080}, {0, 0}, 1.0}, {"B", {1920, 1080}, {1920, 0}, 2.0}});
+    std::vector<double> scales;
+    auto app = h.build([&](fw::AppBuilder& b) {
+        b.on_window_event([&](const fw::Window&, const fw::WindowEvent& e) {
+            if (auto* s = std::get_if<fw::ScaleFactorChanged>(&e)) scales.push_back(s->scale_factor);
+        });
+    });
+    auto w = app.build_window(builder("canvas"));
+    w.set_position(fw::PhysicalPosition{2000, 0});
+    h.settle();
+    fw::desktop().set_window_pos(w.hwnd().hwnd, 0, 10, 0, 0, 0, fw::SWP_NOSIZE | fw::SWP_NOACTIVATE);
+    h.settle();
+    EXPECT_EQ(scales, (std::vector<double>{2.0, 1.0}));
+}
+
 }  // namespace

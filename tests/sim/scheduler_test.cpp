@@ -122,6 +122,18 @@ TEST(SimScheduler, AThreadBlockedOnAPlainLockDoesNotHangSettling) {
     EXPECT_TRUE(scheduler.quiescent());
 }
 
+TEST(SimScheduler, AThreadThatComputesLongerThanTheStallLimitIsWaitedFor) {
+    SimScheduler scheduler;
+    std::atomic<bool> done{false};
+    spawn_counted(scheduler, [&] {
+        auto until = std::chrono::steady_clock::now() + milliseconds(150);
+        while (std::chrono::steady_clock::now() < until) {}
+        done = true;
+    });
+    scheduler.settle();
+    EXPECT_TRUE(done.load());
+}
+
 TEST(SimScheduler, AnAnswerThatCameBeforeTheWaitCountsTheThreadAsBusy) {
     SimScheduler scheduler;
     std::atomic<bool> done{false};

@@ -14,7 +14,7 @@ using fw::sim::SimWindow;
 class Win32 : public ::testing::Test {
 protected:
     Win32() {
-        desktop.set_event_sink([this](uint64_t id, const WindowEvent& event) {
+        desktop.add_event_sink(this, [this](uint64_t id, const WindowEvent& event) {
             if (auto* focus = std::get_if<FocusChanged>(&event))
                 focus_events.emplace_back(id, focus->focused);
         });

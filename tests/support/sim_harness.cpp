@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "build_settings.h"
-#include "fw/app_core.h"
 #include "fw/log.h"
 #include "fw/shortcuts.h"
 #include "page_answers.h"
@@ -43,8 +42,8 @@ SimHarness::~SimHarness() {
     // Let the program's own threads see their windows go and end, so nothing of this test
     // runs on into the next one.
     try {
-        if (app_) {
-            for (const auto& window : app_->handle().windows()) window.close();
+        if (core_) {
+            for (const auto& window : app().windows()) window.close();
             advance(std::chrono::milliseconds(2000));
         }
     } catch (...) {
@@ -100,19 +99,18 @@ fw::AppHandle SimHarness::build(const std::function<void(fw::AppBuilder&)>& conf
     backend_ = backend.get();
     fw::AppBuilder builder;
     if (configure) configure(builder);
-    app_.emplace(builder.build(config(), std::move(backend)));
+    core_ = builder.build(config(), std::move(backend)).handle().core();
     // What App::run does before it enters the loop, without handing the loop away: the
     // test's thread goes on driving the simulation.
-    auto core = app_->handle().core();
-    core->set_run_handler(std::move(on_run_event));
-    core->post([core = core.get()] { core->run_event(fw::RunEvent{fw::Ready{}}); });
+    core_->set_run_handler(std::move(on_run_event));
+    core_->post([core = core_.get()] { core->run_event(fw::RunEvent{fw::Ready{}}); });
     settle();
-    return app_->handle();
+    return app();
 }
 
 fw::AppHandle SimHarness::app() const {
-    if (!app_) throw std::logic_error("the harness has no application yet");
-    return app_->handle();
+    if (!core_) throw std::logic_error("the harness has no application yet");
+    return fw::AppHandle(core_);
 }
 
 fw::sim::SimBackend& SimHarness::backend() {

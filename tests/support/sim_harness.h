@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fw/app.h"
+#include "fw/app_core.h"
 #include "fw/command.h"
 #include "fw/config.h"
 #include "fw_sim/sim_backend.h"
@@ -63,7 +64,13 @@ public:
     /// would be, and the loop's Ready event is raised. Settles before returning.
     fw::AppHandle build(const std::function<void(fw::AppBuilder&)>& configure = {},
                         fw::RunEventHandler on_run_event = {});
-    bool built() const { return app_.has_value(); }
+    /// Starts the whole program as its entry point does, on the simulated backend (the
+    /// loop is left to the test). A start that ends the process raises fw::ProcessExit.
+    fw::AppHandle start_program();
+    /// A second copy of the program started on the same machine (same home, a desktop of
+    /// its own): returns its exit code. The running copy's answer is settled.
+    int second_launch();
+    bool built() const { return core_ != nullptr; }
     fw::AppHandle app() const;
     fw::sim::SimBackend& backend();
 
@@ -105,7 +112,7 @@ private:
     std::filesystem::path home_;
     bool own_home_ = true;
     std::shared_ptr<fw::sim::SimDesktop> desktop_;
-    std::optional<fw::App> app_;
+    std::shared_ptr<fw::AppCore> core_;
     fw::sim::SimBackend* backend_ = nullptr;
     std::size_t log_start_ = 0;
     uint64_t next_call_ = 1;

@@ -56,12 +56,21 @@ tavrel_test::SimHarness& Driver::running() {
 }
 
 Json Driver::guarded(const std::function<Json()>& step) {
+    Json answer;
     try {
-        return step();
+        answer = step();
     } catch (const fw::ProcessExit& exit) {
         exited_ = true;
         return {{"exit", exit.code}};
     }
+    // The process may have been ended on another thread (a command's worker).
+    if (!exited_ && harness_->built()) {
+        if (auto code = harness_->backend().exit_code()) {
+            exited_ = true;
+            return {{"exit", *code}};
+        }
+    }
+    return answer;
 }
 
 std::string Driver::run_line(const std::string& line) {

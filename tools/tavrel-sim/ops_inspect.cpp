@@ -33,11 +33,7 @@ void Driver::add_inspection_ops() {
     ops_["windows"] = [this](const Json&) {
         auto& desktop = harness().desktop();
         Json list = Json::array();
-        for (const auto& w : desktop.windows()) {
-            auto monitor = desktop.monitor_of(w.rect());
-            double scale = monitor ? monitor->scale_factor : desktop.monitors().front().scale_factor;
-            list.push_back(window_json(w, scale));
-        }
+        for (const auto& w : desktop.windows()) list.push_back(window_json(w, desktop.scale_of(w.rect())));
         return Json{{"windows", list}};
     };
     ops_["scripts"] = [this](const Json& op) {

@@ -36,7 +36,12 @@ public:
     /// A mouse event, delivered on a thread of the hook's own; false when no hook is set.
     bool deliver_mouse_event(const MouseEvent& event);
     std::optional<int> stop_code() const;
+    /// The code the process ended with (on whichever thread it was ended), if it has.
+    std::optional<int> exit_code() const;
     bool restarted() const;
+    /// Called by run() once the loop has settled, while the application is alive: the
+    /// harness takes its handle there and keeps driving after run() returns.
+    void set_run_hook(std::function<void()> hook);
     /// The tray icon this program shows, if any.
     std::optional<TrayIcon> tray() const;
     /// Installs this backend's desktop, clock and activity observer process-wide again
@@ -104,9 +109,11 @@ private:
     BackendHost* host_ = nullptr;
     mutable std::mutex mutex_;
     std::optional<int> stop_code_;
+    std::optional<int> exit_code_;
     bool restarted_ = false;
     std::optional<TrayIcon> tray_;
     std::function<void(const MouseEvent&)> mouse_hook_;
+    std::function<void()> run_hook_;
     std::map<uint64_t, std::unique_ptr<SimWebView>> webviews_;
     std::map<uint64_t, Rect> restore_rects_;  ///< the place to go back to after full screen
 };

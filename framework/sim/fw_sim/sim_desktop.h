@@ -44,6 +44,8 @@ public:
     /// The monitor a physical rectangle overlaps most (the first on a tie); none when it
     /// overlaps none.
     std::optional<Monitor> monitor_of(const Rect& rect) const;
+    /// The scale factor of a window with that rectangle (the first monitor's when none).
+    double scale_of(const Rect& rect) const;
 
     // Pointer.
     void set_pointer(Point position);
@@ -86,8 +88,11 @@ public:
 
     // The application's own windows (the simulated backend keeps them here).
     using EventSink = std::function<void(uint64_t, const WindowEvent&)>;
-    /// Where focus, move and resize events of our windows go (the backend posts them).
-    void set_event_sink(EventSink sink);
+    /// Where focus, move, resize and scale events of our windows go (the backend posts
+    /// them). The latest owner's sink is the one in use; removing it brings back the one
+    /// before (a second program on the same desktop comes and goes).
+    void add_event_sink(const void* owner, EventSink sink);
+    void remove_event_sink(const void* owner);
     Hwnd add_window(SimWindow window);
     /// Changes a window under the lock; false when it is gone. Focus, position and size
     /// changes made by `change` raise their events.
@@ -146,6 +151,11 @@ private:
     void set_foreground_locked(Hwnd window, Events& events);
     void raise_locked(uint64_t id);
     std::optional<Rect> rect_locked(Hwnd window) const;
+    std::optional<Monitor> monitor_of_locked(const Rect& rect) const;
+    double scale_of_locked(const Rect& rect) const;
+    /// Moved, Resized and ScaleFactorChanged for what a change did to a window.
+    void geometry_events_locked(const SimWindow& before, const SimWindow& after,
+                                Events& events) const;
     Rect primary_rect_locked() const;
     void emit(const Events& events);
     void draw_locked(Image& image, const Monitor& monitor) const;
@@ -153,7 +163,7 @@ private:
     mutable std::mutex mutex_;
     SimScheduler scheduler_;
     SimShell shell_;
-    EventSink sink_;
+    std::vector<std::pair<const void*, EventSink>> sinks_;
     std::filesystem::path home_, resource_dir_;
     std::vector<Monitor> monitors_;
     Point pointer_;

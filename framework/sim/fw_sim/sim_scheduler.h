@@ -8,7 +8,8 @@
 // settle: it pumps the main queue until no main work is pending and every counted thread
 // waits in a framework wait (a sleep, a query's answer, an idle worker). A thread blocked
 // anywhere else (a plain lock) cannot hang a test: when nothing has moved for about 50 ms
-// of real time the system counts as settled.
+// of real time and no other thread of the process is running (computing), the system
+// counts as settled.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>

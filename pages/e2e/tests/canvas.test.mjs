@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict'
 import { describe, test } from 'node:test'
-import { browser_suite, calls, forget, record, settle, shape_types, stroke, until, wait_for_shapes } from '../harness.mjs'
+import { fresh_storage, open_canvas, open_toolbar, switch_tool } from '../canvas_windows.mjs'
+import { browser_suite, calls, calls_after, forget, record, settle, until } from '../harness.mjs'
 
 const env = browser_suite()
 
@@ -19,50 +20,25 @@ const window_calls = (ignore, visible) => [
 ]
 const hotkey_list = { name: 'hotkey_list', args: {} }
 
-async function canvas(options) {
-  const page = await env.open('canvas', '/canvas', { width: 900, height: 600, ...options })
-  await page.locator('.tl-canvas').waitFor()
-  return page
-}
-
-async function toolbar() {
-  const page = await env.open('toolbar', '/toolbar', { width: 80, height: 80 })
-  await page.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })
-  return page
-}
-
-const switch_tool = (page, name) => page.evaluate((n) => window.switchTool(n), name)
-const shape_count = async (page) => (await shape_types(page)).length
-
-/** A canvas with the pen active, and a toolbar to steer it. */
-async function drawing_pages() {
-  await fresh_storage()
-  await env.store('toolbar', { tool: 'draw' })
-  return { page: await canvas(), bar: await toolbar() }
-}
-
-async function fresh_storage() {
-  const page = await env.context.newPage()
-  await page.goto(env.blank_url())
-  await page.evaluate(() => localStorage.clear())
-  await page.close()
-}
+const canvas = (options) => open_canvas(env, options)
+const toolbar = () => open_toolbar(env)
+const fresh = () => fresh_storage(env)
 
 describe('on load', () => {
   test('mirrors the settings with their defaults, sets up the window and checks for updates', async () => {
-    await fresh_storage()
+    await fresh()
     const page = await canvas()
-    const list = await settle(page)
-    assert.deepEqual(list, [...mirror_defaults, { name: 'plugin:updater|check', args: {} }, ...window_calls(false, false)])
+    const expected = [...mirror_defaults, { name: 'plugin:updater|check', args: {} }, ...window_calls(false, false)]
+    assert.deepEqual(await calls_after(page, expected.length), expected)
     assert.equal(await page.getByText('Could not load assets').count(), 0)
     await page.close()
   })
 
   test('sends a chosen skin with its hot spot, size and position', async () => {
-    await fresh_storage()
+    await fresh()
     await env.store('mouse', { skin: 'halo', position: 'top-right', size: 50, cursorVisible: false })
     const page = await canvas()
-    const list = await settle(page)
+    const list = await calls_after(page, 10)
     assert.deepEqual(list.slice(0, 5), [
       { name: 'set_mouse_skin', args: { offset: { x: 1000, y: 1000 }, size: 2000, position: 'top-right' } },
       { name: 'set_cursor_visible', args: { visible: false } },
@@ -74,10 +50,10 @@ describe('on load', () => {
   })
 
   test('an active tool shows the canvas at once', async () => {
-    await fresh_storage()
+    await fresh()
     await env.store('toolbar', { tool: 'mouse' })
     const page = await canvas()
-    const list = await settle(page)
+    const list = await calls_after(page, 11)
     assert.deepEqual(list.slice(8), [...window_calls(true, true), hotkey_list])
     await page.close()
   })
@@ -85,7 +61,7 @@ describe('on load', () => {
 
 describe('settings changed in another window', () => {
   test('send only the command of the changed setting', async () => {
-    await fresh_storage()
+    await fresh()
     const page = await canvas()
     await settle(page)
     for (const [key, value, expected] of [
@@ -104,7 +80,7 @@ describe('settings changed in another window', () => {
   })
 
   test('hiding the floating toolbar from its toggle reaches the host', async () => {
-    await fresh_storage()
+    await fresh()
     const page = await canvas()
     const bar = await toolbar()
     await settle(page)
@@ -117,7 +93,7 @@ describe('settings changed in another window', () => {
 
 describe('the active tool', () => {
   test('each change shows or hides the canvas, without waiting for the answers', async () => {
-    await fresh_storage()
+    await fresh()
     const page = await canvas({ held: ['set_canvas_ignore_cursor_events', 'set_canvas_visible'] })
     const bar = await toolbar()
     await settle(page)
@@ -129,11 +105,11 @@ describe('the active tool', () => {
     ]) {
       await forget(page)
       await switch_tool(bar, action)
-      assert.deepEqual(await settle(page, 250), expected, action)
+      assert.deepEqual(await calls_after(page, expected.length, 250), expected, action)
     }
     await forget(page)
     await page.evaluate(() => window.clearCanvas())
-    assert.deepEqual(await settle(page), window_calls(false, false))
+    assert.deepEqual(await calls_after(page, 2), window_calls(false, false))
     const saved = await record(page, 'toolbar')
     assert.deepEqual([saved.tool, saved.background], [null, ''])
     await forget(page)
@@ -148,7 +124,7 @@ describe('the active tool', () => {
       [false, 'right', false],
       [true, 'right', true],
     ]) {
-      await fresh_storage()
+      await fresh()
       await env.store('features', { rightClickClear: feature })
       await env.store('toolbar', { tool: 'draw' })
       const page = await canvas()
@@ -156,13 +132,14 @@ describe('the active tool', () => {
       await forget(page)
       if (key === 'Escape') await page.keyboard.press('Escape')
       else await page.mouse.click(300, 300, { button: 'right' })
-      assert.deepEqual(await settle(page), ends ? window_calls(false, false) : [], `${key} ${feature}`)
+      const expected = ends ? window_calls(false, false) : []
+      assert.deepEqual(await calls_after(page, expected.length, 150), expected, `${key} ${feature}`)
       await page.close()
     }
   })
 
   test('single-key line and colour hotkeys apply while a tool is active', async () => {
-    await fresh_storage()
+    await fresh()
     const rows = [
       { name: 'hotkey_color_green', value: 'q', conflict: false },
       { name: 'hotkey_color_blue', value: 'Ctrl+b', conflict: false },
@@ -192,54 +169,8 @@ describe('the active tool', () => {
   })
 })
 
-describe('drawing', () => {
-  test('draws strokes; pencil-channel undoes and clears; ending discards the drawing', async () => {
-    const { page, bar } = await drawing_pages()
-    await stroke(page, 200)
-    await stroke(page, 350)
-    assert.equal(await shape_count(page), 2)
-    await switch_tool(bar, 'hotkey_tool_undo')
-    await wait_for_shapes(page, 1)
-    await switch_tool(bar, 'hotkey_tool_clear')
-    await wait_for_shapes(page, 0)
-    await stroke(page, 300)
-    assert.equal(await shape_count(page), 1)
-    await page.evaluate(() => window.clearCanvas())
-    await wait_for_shapes(page, 0)
-    await Promise.all([page.close(), bar.close()])
-  })
-
-  test('every tool of the toolbar works in the editor', async () => {
-    const { page, bar } = await drawing_pages()
-    const drawn = ['draw', 'highlight', 'rectangle', 'ellipse', 'cloud', 'arrow', 'line']
-    for (const [index, tool] of drawn.entries()) {
-      await bar.evaluate((name) => window.switchTool(name), `hotkey_tool_${tool === 'draw' ? 'darw' : tool}`)
-      await page.waitForTimeout(60)
-      await stroke(page, 60 + index * 70, { x: 100, to: 300, step: 30 })
-      const types = await shape_types(page)
-      assert.equal(types.length, index + 1, `${tool}: ${types}`)
-    }
-    for (const tool of ['laser', 'select', 'eraser', 'text', 'note', 'mouse']) {
-      await bar.evaluate((name) => window.switchTool(name), `hotkey_tool_${tool}`)
-      await page.waitForTimeout(60)
-    }
-    await Promise.all([page.close(), bar.close()])
-  })
-
-  test('the whiteboard clears the screen drawing and shows a white sheet', async () => {
-    const { page, bar } = await drawing_pages()
-    await stroke(page, 250)
-    await switch_tool(bar, 'hotkey_tool_whiteboard')
-    await wait_for_shapes(page, 0)
-    await page.locator('.canvas-page.whiteboard').waitFor()
-    const color = await page.locator('.tl-background').evaluate((node) => getComputedStyle(node).backgroundColor)
-    assert.equal(color, 'rgb(255, 255, 255)')
-    await Promise.all([page.close(), bar.close()])
-  })
-})
-
 test('loads fonts, icons and translations from its own origin only', async () => {
-  await fresh_storage()
+  await fresh()
   const began = Date.now()
   const page = await canvas()
   const mounted = Date.now() - began

@@ -1,13 +1,18 @@
 import assert from 'node:assert/strict'
 import { readFileSync } from 'node:fs'
 import { describe, test } from 'node:test'
-import { browser_suite, calls, forget, record, settle, until } from '../harness.mjs'
+import { browser_suite, calls, calls_after, forget, record, until } from '../harness.mjs'
 
 const env = browser_suite()
 
 const collapsed = { width: 80, height: 80 }
 const expanded = { width: 618, height: 110 }
-const toolbar = (size) => env.open('toolbar', '/toolbar', size)
+/** A toolbar page whose page function and channel listeners are in place. */
+async function toolbar(size) {
+  const page = await env.open('toolbar', '/toolbar', size)
+  await page.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })
+  return page
+}
 // Where the page's viewport lies on the screen, as the page's own mouse events tell it.
 const watch_screen = (page) =>
   page.evaluate(() => window.addEventListener('pointerdown', (e) => (window.__screen = [e.screenX - e.clientX, e.screenY - e.clientY]), true))
@@ -32,7 +37,7 @@ describe('the floating ball', () => {
     await page.mouse.down()
     await page.mouse.move(60, 55, { steps: 4 })
     await page.mouse.up()
-    assert.deepEqual(await settle(page), [{ name: 'plugin:window|start_dragging', args: {} }])
+    assert.deepEqual(await calls_after(page, 1), [{ name: 'plugin:window|start_dragging', args: {} }])
     await page.close()
   })
 
@@ -83,7 +88,7 @@ describe('the tool strip', () => {
     await page.getByTestId('dash-dashed').click()
     const saved = await record(page, 'toolbar')
     assert.deepEqual([saved.tool, saved.drawColor, saved.drawSize, saved.dashStyle], ['highlight', 'blue', 'xl', 'dashed'])
-    assert.equal(await page.getByTestId('tool-highlight').getAttribute('aria-pressed'), 'true')
+    await page.locator('[data-testid="tool-highlight"][aria-pressed="true"]').waitFor()
     assert.deepEqual(await calls(page), [])
     await page.close()
   })
@@ -118,12 +123,20 @@ describe('the tool strip', () => {
   })
 
   test('a tool chosen in the pop-up becomes the active tool and shows on its group', async () => {
-    const page = await toolbar(expanded)
-    const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
-    await popup.getByTestId('tool-note').click()
-    await page.waitForFunction(() => JSON.parse(localStorage.getItem('toolbar')).tool === 'note', null, { polling: 50 })
-    assert.equal(await page.getByTestId('group-notes').getAttribute('aria-pressed'), 'true')
-    await Promise.all([page.close(), popup.close()])
+    const faces = []
+    for (const [size, tool] of [[collapsed, 'text'], [expanded, 'note']]) {
+      const page = await toolbar(size)
+      const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
+      await popup.getByTestId(`tool-${tool}`).click()
+      await page.waitForFunction((t) => JSON.parse(localStorage.getItem('toolbar')).tool === t, tool, { polling: 50 })
+      await page.setViewportSize(expanded)
+      await page.locator('[data-testid="group-notes"][aria-pressed="true"]').waitFor()
+      await page.getByTestId('tool-draw').click()
+      await page.locator('[data-testid="group-notes"][aria-pressed="false"]').waitFor()
+      faces.push(await page.getByTestId('group-notes').innerHTML())
+      await Promise.all([page.close(), popup.close()])
+    }
+    assert.notEqual(faces[0], faces[1], 'the group keeps showing the tool last chosen from it')
   })
 })
 

@@ -44,7 +44,12 @@ export function is_tool_name(name: unknown): name is ToolName {
 }
 
 /** The tool strip, in order: single tools and groups that open the pop-up. */
-export type StripEntry = { tool: ToolName } | { group: string; label: string; tools: ToolName[] }
+export interface StripGroup {
+  group: string
+  label: string
+  tools: ToolName[]
+}
+export type StripEntry = { tool: ToolName } | StripGroup
 
 export const strip_tools: StripEntry[] = [
   { tool: 'mouse' },

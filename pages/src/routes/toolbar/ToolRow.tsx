@@ -1,12 +1,12 @@
 import { Divider, makeStyles, tokens } from '@fluentui/react-components'
 import { ArrowUndoRegular, DeleteRegular, LightbulbFilamentRegular, TimerRegular, WhiteboardRegular, ZoomInRegular } from '@fluentui/react-icons'
 import { useAtomValue } from 'jotai'
-import { useState, type MouseEvent } from 'react'
+import type { MouseEvent } from 'react'
 import { send } from '../../host'
-import { post_message, toolbar_atom, useChannel, type ToolName } from '../../settings'
-import { is_tool_name, strip_tools, tool_info, type StripEntry } from '../../tools/catalog'
+import { post_message, toolbar_atom } from '../../settings'
+import { strip_tools, tool_info, type StripGroup } from '../../tools/catalog'
 import { StripButton } from '../../ui/StripButton'
-import { choose_tool, toggle_whiteboard } from './actions'
+import { choose_tool, group_choice_atom, toggle_whiteboard } from './actions'
 import { more_window_request } from './rules'
 
 const useStyles = makeStyles({
@@ -14,10 +14,8 @@ const useStyles = makeStyles({
   divider: { flexGrow: 0, height: '20px', margin: `0 ${tokens.spacingHorizontalXS}` },
 })
 
-type Group = Extract<StripEntry, { group: string }>
-
 /** Opens the pop-up of a group's tools above the toolbar, centred on the click. */
-function open_group(group: Group, event: MouseEvent<HTMLButtonElement>) {
+function open_group(group: StripGroup, event: MouseEvent<HTMLButtonElement>) {
   const page_top = event.screenY - event.clientY
   send('open_toolbar_more_window', more_window_request(group.tools, event.screenX, page_top))
 }
@@ -26,14 +24,7 @@ function open_group(group: Group, event: MouseEvent<HTMLButtonElement>) {
 export function ToolRow() {
   const styles = useStyles()
   const { tool, background } = useAtomValue(toolbar_atom)
-  // Each group shows the tool last chosen from it.
-  const [shown, set_shown] = useState<Record<string, ToolName>>({})
-  useChannel('tool-changed', (message) => {
-    if (!is_tool_name(message.tool)) return
-    const group = strip_tools.find((entry): entry is Group => 'group' in entry && entry.tools.includes(message.tool))
-    if (group) set_shown((old) => ({ ...old, [group.group]: message.tool }))
-    choose_tool(message.tool)
-  })
+  const shown = useAtomValue(group_choice_atom)
 
   return (
     <div className={styles.row}>

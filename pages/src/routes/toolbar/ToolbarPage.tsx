@@ -1,8 +1,9 @@
 import { makeStyles, mergeClasses, tokens } from '@fluentui/react-components'
 import { usePageFunction } from '../../host'
+import { useChannel } from '../../settings'
 import { useSurfaceStyles } from '../../ui/surface'
 import { usePageWidth } from '../../ui/use_page_width'
-import { apply_action } from './actions'
+import { apply_action, take_popup_tool } from './actions'
 import { FloatingBall } from './FloatingBall'
 import { PenRow } from './PenRow'
 import { ToolRow } from './ToolRow'
@@ -29,6 +30,7 @@ export default function ToolbarPage() {
   const surface = useSurfaceStyles()
   const collapsed = expand_on_click(usePageWidth())
   usePageFunction('switchTool', apply_action)
+  useChannel('tool-changed', (message) => take_popup_tool(message.tool))
   return (
     <div className={styles.page}>
       {!collapsed && (

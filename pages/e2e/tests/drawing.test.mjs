@@ -1,0 +1,54 @@
+import assert from 'node:assert/strict'
+import { describe, test } from 'node:test'
+import { drawing_pages, switch_tool } from '../canvas_windows.mjs'
+import { browser_suite, shape_types, stroke, wait_for_shapes } from '../harness.mjs'
+
+const env = browser_suite()
+const shape_count = async (page) => (await shape_types(page)).length
+
+describe('drawing', () => {
+  test('draws strokes; pencil-channel undoes and clears; ending discards the drawing', async () => {
+    const { page, bar } = await drawing_pages(env)
+    await stroke(page, 200)
+    await stroke(page, 350)
+    assert.equal(await shape_count(page), 2)
+    await switch_tool(bar, 'hotkey_tool_undo')
+    await wait_for_shapes(page, 1)
+    await switch_tool(bar, 'hotkey_tool_clear')
+    await wait_for_shapes(page, 0)
+    await stroke(page, 300)
+    assert.equal(await shape_count(page), 1)
+    await page.evaluate(() => window.clearCanvas())
+    await wait_for_shapes(page, 0)
+    await Promise.all([page.close(), bar.close()])
+  })
+
+  test('every tool of the toolbar works in the editor', async () => {
+    const { page, bar } = await drawing_pages(env)
+    const drawn = ['draw', 'highlight', 'rectangle', 'ellipse', 'cloud', 'arrow', 'line']
+    for (const [index, tool] of drawn.entries()) {
+      await switch_tool(bar, `hotkey_tool_${tool === 'draw' ? 'darw' : tool}`)
+      await page.waitForTimeout(60)
+      await stroke(page, 60 + index * 70, { x: 100, to: 300, step: 30 })
+      const types = await shape_types(page)
+      assert.equal(types.length, index + 1, `${tool}: ${types}`)
+    }
+    for (const tool of ['laser', 'select', 'eraser', 'text', 'note', 'mouse']) {
+      await switch_tool(bar, `hotkey_tool_${tool}`)
+      await page.waitForTimeout(60)
+    }
+    await Promise.all([page.close(), bar.close()])
+  })
+
+  test('the whiteboard clears the screen drawing and shows a white sheet', async () => {
+    const { page, bar } = await drawing_pages(env)
+    await stroke(page, 250)
+    await switch_tool(bar, 'hotkey_tool_whiteboard')
+    await wait_for_shapes(page, 0)
+    await page.locator('.canvas-page.whiteboard').waitFor()
+    const color = await page.locator('.tl-background').evaluate((node) => getComputedStyle(node).backgroundColor)
+    assert.equal(color, 'rgb(255, 255, 255)')
+    await Promise.all([page.close(), bar.close()])
+  })
+})
+

@@ -1,0 +1,18 @@
+// Bringing the settings window forward, or opening it.
+#include "tray/show_settings.h"
+
+#include "window/window.h"
+
+namespace tavrel_desktop::tray {
+
+void show_settings_window(const fw::AppHandle& app) {
+    if (auto settings = app.get_window("settings")) {
+        settings->unminimize();
+        settings->show();
+        settings->set_focus();
+        return;
+    }
+    window::create_settings_window(app, std::nullopt);
+}
+
+}  // namespace tavrel_desktop::tray
