@@ -48,7 +48,7 @@ void set_toolbar_expand(const fw::AppHandle& app, bool expand) {
         const int32_t y = to_logical(position.y, scale);
         toolbar->set_size(expand ? expanded_size : collapsed_size);
         const int64_t moved = expand ? x - expand_step : x + expand_step;
-        toolbar->set_position(fw::LogicalPosition{static_cast<double>(moved), double{y}});
+        toolbar->set_position(fw::LogicalPosition{static_cast<double>(moved), static_cast<double>(y)});
     }
     if (!expand) {
         close_if_open(app, "magnifier");

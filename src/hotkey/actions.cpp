@@ -6,6 +6,7 @@
 #include "command/pointer.h"
 #include "command/save_screenshot.h"
 #include "command/toolbar.h"
+#include "fw/clock.h"
 #include "mouse/mouse_state.h"
 #include "util/js_string.h"
 #include "window/countdown.h"
