@@ -1,12 +1,12 @@
 #include "fw_sim/sim_scheduler.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace fw::sim {
 
@@ -23,8 +23,13 @@ bool another_thread_running() {
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         if (task.path().filename() == self) continue;
-        std::ifstream stat(task.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        char buffer[512];
+        int fd = ::open((task.path() / "stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        auto got = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+        if (got <= 0) continue;
+        std::string_view text(buffer, static_cast<std::size_t>(got));
         auto end_of_name = text.rfind(')');
         if (end_of_name != std::string::npos && end_of_name + 2 < text.size() &&
             text[end_of_name + 2] == 'R')

@@ -10,6 +10,8 @@
 #include "fw/autostart.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
+#include "mouse/mouse_events.h"
+#include "mouse/mouse_state.h"
 #include "state/toolbar_state.h"
 #include "tray/show_settings.h"
 #include "tray/tray.h"
@@ -45,6 +47,7 @@ void configure_app(fw::AppBuilder& builder) {
     builder.tray(tray);
     builder.on_tray_event(tray::handle_tray_event);
     builder.on_window_event(window::handle_window_event);
+    builder.manage(mouse::MouseState::make());
     builder.manage(std::make_shared<state::ToolbarState>());
     builder.setup(setup);
 }
@@ -102,6 +105,9 @@ void setup(fw::AppHandle& app) {
     window::create_toolbar_window(app);
     window::create_canvas_window(app);
     if (check_first_start(app)) first_start_actions(app);
+    // The hook stays installed until the process ends; a refusal leaves the overlay
+    // without button images, nothing more.
+    app.install_mouse_hook([app](const fw::MouseEvent& event) { mouse::on_mouse_event(app, event); });
     fw::log::info(target, "启动成功");
 }
 
