@@ -4,7 +4,6 @@
 #include "command/toolbar.h"
 #include "command/window_commands.h"
 #include "fw/failure.h"
-#include "hotkey/command.h"
 
 namespace tavrel_desktop::command {
 
@@ -39,15 +38,3 @@ void set_mouse_skin(const fw::AppHandle&, mouse::MouseState&, const std::optiona
 }
 
 }  // namespace tavrel_desktop::command
-
-namespace tavrel_desktop::hotkey {
-
-std::vector<Hotkey> hotkey_list(const fw::AppHandle&) { fw::fail("hotkey_list is not available yet"); }
-Hotkey hotkey_get(const fw::AppHandle&, std::string_view) { fw::fail("hotkey_get is not available yet"); }
-void hotkey_register(const fw::AppHandle&, std::string_view, std::string_view) { fw::fail("hotkey_register is not available yet"); }
-void hotkey_unregister(const fw::AppHandle&, std::string_view) { fw::fail("hotkey_unregister is not available yet"); }
-std::vector<Hotkey> hotkey_reset(const fw::AppHandle&, const std::optional<std::vector<Hotkey>>&) {
-    fw::fail("hotkey_reset is not available yet");
-}
-
-}  // namespace tavrel_desktop::hotkey

@@ -10,6 +10,8 @@
 #include "fw/autostart.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
+#include "hotkey/hotkey.h"
+#include "hotkey/store.h"
 #include "mouse/mouse_events.h"
 #include "mouse/mouse_state.h"
 #include "state/toolbar_state.h"
@@ -98,6 +100,8 @@ int run_app(std::unique_ptr<fw::Backend> backend) {
 
 void setup(fw::AppHandle& app) {
     fw::set_failure_hook(panic_hook);
+    hotkey::hotkey_store_init(app);
+    if (!hotkey::register_all_hotkeys(app)) window::create_hotkey_conflict_window(app);
     window::create_cursor_window(app);
     window::create_toolbar_window(app);
     window::create_canvas_window(app);
