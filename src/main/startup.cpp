@@ -16,6 +16,7 @@
 #include "mouse/mouse_state.h"
 #include "state/toolbar_state.h"
 #include "tray/show_settings.h"
+#include "tray/tray.h"
 #include "window/canvas.h"
 #include "window/window.h"
 
@@ -44,7 +45,9 @@ void configure_app(fw::AppBuilder& builder) {
     fw::TrayIcon tray;
     tray.tooltip = build::product_name;
     tray.icon_path = app_config().tray_icon;
+    tray.menu = tray::build_tray_menu();
     builder.tray(tray);
+    builder.on_tray_event(tray::handle_tray_event);
     builder.on_window_event(window::handle_window_event);
     builder.manage(mouse::MouseState::make());
     builder.manage(std::make_shared<state::ToolbarState>());
