@@ -16,8 +16,9 @@ namespace {
 constexpr auto stall_limit = std::chrono::milliseconds(50);
 constexpr auto poll_interval = std::chrono::milliseconds(1);
 
-/// True when a thread of this process other than the caller is running or ready to run:
-/// a thread that computes (an image encoder) is busy, not blocked.
+/// True when a thread of this process other than the caller is running, ready to run or in
+/// a disk wait: a thread that computes (an image encoder) or syncs a file (the JSON store's
+/// atomic replace) is busy, not blocked.
 bool another_thread_running() {
     auto self = std::to_string(::gettid());
     std::error_code error;
@@ -32,7 +33,7 @@ bool another_thread_running() {
         std::string_view text(buffer, static_cast<std::size_t>(got));
         auto end_of_name = text.rfind(')');
         if (end_of_name != std::string::npos && end_of_name + 2 < text.size() &&
-            text[end_of_name + 2] == 'R')
+            (text[end_of_name + 2] == 'R' || text[end_of_name + 2] == 'D'))
             return true;
     }
     return false;

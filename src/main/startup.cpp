@@ -10,13 +10,14 @@
 #include "fw/autostart.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
-#include "fw/shortcuts.h"
 #include "fw/updater.h"
+#include "hotkey/hotkey.h"
+#include "hotkey/store.h"
 #include "mouse/mouse_events.h"
 #include "mouse/mouse_state.h"
-#include "mouse/system_cursor.h"
 #include "state/toolbar_state.h"
 #include "tray/show_settings.h"
+#include "tray/tray.h"
 #include "window/canvas.h"
 #include "window/window.h"
 
@@ -41,16 +42,18 @@ void configure_app(fw::AppBuilder& builder) {
     builder.plugin(fw::single_instance_plugin(on_second_instance));
     builder.plugin(fw::log_plugin(fw::log::Level::Info, {fw::LogTarget::LogDir, fw::LogTarget::Stdout}));
     builder.plugin(fw::store_plugin());
+    builder.plugin(fw::process_plugin(tray::prepare_quit));
     builder.invoke_handler(command::invoke_handler);
     fw::TrayIcon tray;
     tray.tooltip = build::product_name;
     tray.icon_path = app_config().tray_icon;
+    tray.menu = tray::build_tray_menu();
     builder.tray(tray);
+    builder.on_tray_event(tray::handle_tray_event);
     builder.on_window_event(window::handle_window_event);
     builder.manage(mouse::MouseState::make());
     builder.manage(std::make_shared<state::ToolbarState>());
     builder.setup(setup);
-    builder.plugin(fw::process_plugin(prepare_restart));
     builder.updater(fw::updater_plugin());
 }
 
@@ -103,6 +106,8 @@ int run_app(std::unique_ptr<fw::Backend> backend) {
 
 void setup(fw::AppHandle& app) {
     fw::set_failure_hook(panic_hook);
+    hotkey::hotkey_store_init(app);
+    if (!hotkey::register_all_hotkeys(app)) window::create_hotkey_conflict_window(app);
     window::create_cursor_window(app);
     window::create_toolbar_window(app);
     window::create_canvas_window(app);
@@ -128,17 +133,6 @@ void on_run_event(const fw::AppHandle& app, const fw::RunEvent& event) {
         fw::log::info(target, update_available_text(*update));
         window::create_update_window(app);
     }
-}
-
-void prepare_restart(const fw::AppHandle& app) {
-    for (const fw::Window& window : app.windows()) window.close();
-    app.global_shortcut().unregister_all();
-    try {
-        mouse::set_system_cursor_visible(app, true);
-    } catch (const fw::Failure&) {
-        // The pointer images are the system's own again once this process has ended.
-    }
-    fw::log::info(target, "restarting to run the update");
 }
 
 void on_second_instance(const fw::AppHandle& app, const std::vector<std::string>&, const std::string&) {

@@ -28,10 +28,6 @@ void panic_hook(const fw::FailureRecord& record);
 /// The run-event callback: an available update is logged and offered in its window.
 void on_run_event(const fw::AppHandle& app, const fw::RunEvent& event);
 
-/// Before a restart for an update: what quitting does (windows closed, shortcuts given
-/// back, the pointer restored, a log line).
-void prepare_restart(const fw::AppHandle& app);
-
 /// A later copy was started: its arguments and folder are ignored; settings come forward.
 void on_second_instance(const fw::AppHandle& app, const std::vector<std::string>& args,
                         const std::string& cwd);

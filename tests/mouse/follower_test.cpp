@@ -1,77 +1,11 @@
 // The pointer overlay's follower on the simulated desktop: placement, giving way to the
-// shell and to our own overlays, the temporary restore of the system pointer, and its
-// locks.
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
-#include "fw/desktop.h"
-#include "mouse/mouse_state.h"
-#include "mouse/system_cursor.h"
-#include "sim_harness.h"
-#include "window/cursor_follower.h"
+// shell and to our own overlays, and the temporary restore of the system pointer.
+#include "follower_fixture.h"
 
 namespace {
 
-using namespace tavrel_desktop;
-using fw::sim::SetWindowPosCall;
-using tavrel_test::SimHarness;
+using namespace tavrel_test;
 using window::CursorTarget;
-
-constexpr uint32_t shown = 0x51, hidden = 0x91, hidden_in_place = 0x93;
-
-template <class T>
-void poison(fw::Poisonable<T>& lock) {
-    try {
-        auto held = lock.lock();
-        throw std::runtime_error("a holder failed");
-    } catch (const std::runtime_error&) {
-    }
-}
-
-class Follower : public ::testing::Test {
-protected:
-    Follower() : app(h.build([this](fw::AppBuilder& b) { b.manage(state); })) {
-        fw::WindowBuilder builder;
-        builder.label = "cursor";
-        builder.route = "/cursor";
-        builder.closable = false;  // the skin-change mark, clear
-        builder.inner_size = fw::LogicalSize{300, 300};
-        builder.always_on_top = true;
-        builder.focused = false;
-        app.build_window(builder);
-        h.pointer(1000, 500);
-        h.settle();
-        h.desktop().clear_calls();
-    }
-    void choose_skin(const std::string& position = "top-left") {
-        auto skin = state->skin->lock();
-        *skin = {true, true, 2000.0, 400.0, 200.0, position};
-    }
-    void presenter_hides_pointer() { *state->cursor_visible.lock() = false; }
-    fw::Hwnd hwnd() const { return h.window("cursor")->hwnd; }
-    std::vector<SetWindowPosCall> moves() { return h.desktop().set_window_pos_calls(hwnd()); }
-    SetWindowPosCall placed(int x, int y, uint32_t flags) const {
-        return {hwnd(), fw::HWND_TOPMOST, x, y, 0, 0, flags};
-    }
-    std::pair<bool, bool> pair() {
-        auto p = state->system_cursor.lock();
-        return {p->restore_visible, p->applied_visible};
-    }
-    std::optional<std::string> arrow() { return h.desktop().system_cursor(fw::OCR_NORMAL); }
-    std::string blank() { return (h.desktop().resource_dir() / "resources/nocursor.cur").string(); }
-    void pass() {
-        EXPECT_TRUE(window::follow_cursor_once(app));
-        h.settle();
-    }
-    fw::Hwnd add_popup(const std::string& class_name, fw::Rect rect, const std::string& title = "") {
-        return h.desktop().add_foreign_window({class_name, title, true, rect});
-    }
-
-    SimHarness h;
-    std::shared_ptr<mouse::MouseState> state = mouse::MouseState::make();
-    fw::AppHandle app;
-};
 
 TEST(CursorTarget, HotSpotMirroringAndConversion) {
     struct Case { const char* position; double size, offset_x, offset_y; uint32_t flags; CursorTarget want; };
@@ -222,72 +156,6 @@ TEST_F(Follower, APresenterWhoShowsThePointerNeverGetsARestore) {
     pass();
     EXPECT_FALSE(arrow());
     EXPECT_EQ(pair(), std::pair(true, true));
-}
-
-TEST_F(Follower, TheSkinChangeMarkLeavesTheOverlayWhereItIs) {
-    choose_skin();
-    app.get_window("cursor")->set_closable(true);
-    h.settle();
-    h.desktop().clear_calls();
-    pass();
-    EXPECT_TRUE(moves().empty());
-}
-
-TEST_F(Follower, APoisonedSkinLogsAndSkipsThePass) {
-    choose_skin();
-    poison(*state->skin);
-    pass();
-    EXPECT_TRUE(moves().empty());
-    const auto log = h.log();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
-        return line.find("[tavrel_desktop::window][ERROR] lock error") != std::string::npos;
-    }));
-}
-
-TEST_F(Follower, PoisonedPointerLocksSkipTheRestoreButPlacementGoesOn) {
-    choose_skin();
-    presenter_hides_pointer();
-    h.desktop().set_cursor_flags(0);
-    poison(state->system_cursor);
-    pass();
-    EXPECT_EQ(moves().back(), placed(940, 470, shown));
-    EXPECT_FALSE(arrow());
-}
-
-TEST_F(Follower, APoisonedAlwaysVisibleFailsThePass) {
-    choose_skin();
-    h.desktop().set_cursor_flags(0);
-    poison(state->always_visible);
-    EXPECT_THROW(window::follow_cursor_once(app), fw::Failure);
-    EXPECT_TRUE(state->skin->is_poisoned());
-}
-
-TEST_F(Follower, AFailedSwapEndsTheFollowerWithItsLocksPoisoned) {
-    choose_skin();
-    presenter_hides_pointer();
-    h.desktop().set_cursor_flags(0);
-    h.desktop().set_cursor_file_loadable(mouse::arrow_cursor_file, false);
-    window::start_cursor_follower(app);
-    h.advance(std::chrono::milliseconds(15));
-    EXPECT_TRUE(state->skin->is_poisoned());
-    EXPECT_TRUE(state->cursor_visible.is_poisoned());
-    EXPECT_TRUE(state->system_cursor.is_poisoned());
-    EXPECT_FALSE(state->always_visible.is_poisoned());
-    h.desktop().clear_calls();
-    h.advance(std::chrono::milliseconds(50));
-    EXPECT_TRUE(h.desktop().calls().empty());  // no pass any more
-}
-
-TEST_F(Follower, RunsEveryTenMillisecondsUntilTheOverlayIsGone) {
-    choose_skin();
-    window::start_cursor_follower(app);
-    h.advance(std::chrono::milliseconds(35));
-    EXPECT_EQ(moves().size(), 3u);
-    app.get_window("cursor")->close();
-    h.advance(std::chrono::milliseconds(20));
-    h.desktop().clear_calls();
-    h.advance(std::chrono::milliseconds(50));
-    EXPECT_TRUE(h.desktop().calls().empty());
 }
 
 }  // namespace

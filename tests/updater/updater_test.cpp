@@ -186,7 +186,7 @@ TEST_F(Updater, RestartQuitsAsQuittingDoesAndStartsAnew) {
     start();
     EXPECT_THROW(call("plugin:process|restart"), fw::ProcessExit);
     EXPECT_TRUE(harness.backend().restarted());
-    EXPECT_EQ(log_lines("restarting to run the update").size(), 1u);
+    EXPECT_EQ(log_lines("============== Quit App ==============").size(), 1u);
 }
 
 }  // namespace
