@@ -43,15 +43,18 @@ export function HotkeyPage() {
         </Button>
       </div>
       {names &&
-        hotkey_groups.map((group) => (
-          <Section key={group.title} title={group.title} note={group.note}>
-            <div className={styles.fields}>
-              {group.names.filter((name) => names.has(name)).map((name) => (
-                <HotkeyField key={name} name={name} reload={reload} />
-              ))}
-            </div>
-          </Section>
-        ))}
+        hotkey_groups
+          .map((group) => ({ ...group, names: group.names.filter((name) => names.has(name)) }))
+          .filter((group) => group.names.length > 0)
+          .map((group) => (
+            <Section key={group.title} title={group.title} note={group.note}>
+              <div className={styles.fields}>
+                {group.names.map((name) => (
+                  <HotkeyField key={name} name={name} reload={reload} />
+                ))}
+              </div>
+            </Section>
+          ))}
     </div>
   )
 }
