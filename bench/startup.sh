@@ -15,10 +15,10 @@ wait_for 10 window_manager_ready
 # Resident kilobytes of a process and all its descendants.
 tree_rss() {
   local pids=$1 all=$1 next
-  while next=$(pgrep -P "$(echo "$pids" | tr ' ' ',')" | tr '\n' ' ') && [ -n "$next" ]; do
-    all="$all $next"; pids=$next
+  while next=$(pgrep -d, -P "$pids") && [ -n "$next" ]; do
+    all="$all,$next"; pids=$next
   done
-  ps -o rss= -p "$(echo $all | tr ' ' ',')" | awk '{s += $1} END {print s}'
+  ps -o rss= -p "$all" | awk '{s += $1} END {print s}'
 }
 
 times=(); memory=()

@@ -1,12 +1,12 @@
 #include "fw_sim/sim_scheduler.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace fw::sim {
 
@@ -16,18 +16,24 @@ namespace {
 constexpr auto stall_limit = std::chrono::milliseconds(50);
 constexpr auto poll_interval = std::chrono::milliseconds(1);
 
-/// True when a thread of this process other than the caller is running or ready to run:
-/// a thread that computes (an image encoder) is busy, not blocked.
+/// True when a thread of this process other than the caller is running, ready to run or in
+/// a disk wait: a thread that computes (an image encoder) or syncs a file (the JSON store's
+/// atomic replace) is busy, not blocked.
 bool another_thread_running() {
     auto self = std::to_string(::gettid());
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         if (task.path().filename() == self) continue;
-        std::ifstream stat(task.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        char buffer[512];
+        int fd = ::open((task.path() / "stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        auto got = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+        if (got <= 0) continue;
+        std::string_view text(buffer, static_cast<std::size_t>(got));
         auto end_of_name = text.rfind(')');
         if (end_of_name != std::string::npos && end_of_name + 2 < text.size() &&
-            text[end_of_name + 2] == 'R')
+            (text[end_of_name + 2] == 'R' || text[end_of_name + 2] == 'D'))
             return true;
     }
     return false;

@@ -21,7 +21,11 @@ void set_mouse_skin(const fw::AppHandle& app, mouse::MouseState& mouse,
                     const std::optional<std::string>& position,
                     const std::optional<double>& size);
 
-/// The toggle's worker, shared with the hotkey: `log_target` names the caller's module.
+/// Flips the skin on a worker thread of its own; the command and the hotkey share it,
+/// `log_target` naming the caller's module. Failure when `cursor_visible` is poisoned.
+void start_cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse,
+                         std::string_view log_target);
+/// The toggle's worker.
 void cursor_toggle_worker(const fw::AppHandle& app, const mouse::SharedSkin& skin,
                           bool cursor_visible, std::string_view log_target);
 

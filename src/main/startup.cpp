@@ -10,8 +10,13 @@
 #include "fw/autostart.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
+#include "hotkey/hotkey.h"
+#include "hotkey/store.h"
+#include "mouse/mouse_events.h"
+#include "mouse/mouse_state.h"
 #include "state/toolbar_state.h"
 #include "tray/show_settings.h"
+#include "tray/tray.h"
 #include "window/canvas.h"
 #include "window/window.h"
 
@@ -40,8 +45,11 @@ void configure_app(fw::AppBuilder& builder) {
     fw::TrayIcon tray;
     tray.tooltip = build::product_name;
     tray.icon_path = app_config().tray_icon;
+    tray.menu = tray::build_tray_menu();
     builder.tray(tray);
+    builder.on_tray_event(tray::handle_tray_event);
     builder.on_window_event(window::handle_window_event);
+    builder.manage(mouse::MouseState::make());
     builder.manage(std::make_shared<state::ToolbarState>());
     builder.setup(setup);
 }
@@ -95,10 +103,15 @@ int run_app(std::unique_ptr<fw::Backend> backend) {
 
 void setup(fw::AppHandle& app) {
     fw::set_failure_hook(panic_hook);
+    hotkey::hotkey_store_init(app);
+    if (!hotkey::register_all_hotkeys(app)) window::create_hotkey_conflict_window(app);
     window::create_cursor_window(app);
     window::create_toolbar_window(app);
     window::create_canvas_window(app);
     if (check_first_start(app)) first_start_actions(app);
+    // The hook stays installed until the process ends; a refusal leaves the overlay
+    // without button images, nothing more.
+    app.install_mouse_hook([app](const fw::MouseEvent& event) { mouse::on_mouse_event(app, event); });
     fw::log::info(target, "启动成功");
 }
 

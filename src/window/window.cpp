@@ -2,6 +2,7 @@
 
 #include "window/builders.h"
 #include "window/canvas.h"
+#include "window/cursor_follower.h"
 #include "window/frame.h"
 #include "window/placement.h"
 #include "window/text_scale.h"
@@ -47,6 +48,7 @@ void create_cursor_window(const fw::AppHandle& app) {
     window.set_size(fw::LogicalSize{300, 300});
     apply_text_scale_zoom(window);
     extend_frame(window);
+    start_cursor_follower(app);
 }
 
 void create_canvas_window(const fw::AppHandle& app) {

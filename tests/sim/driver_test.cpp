@@ -1,6 +1,7 @@
 // The scenario driver as a scenario uses it: JSON lines in, one JSON line out per op.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,30 @@ TEST(Driver, WorldOpsScriptTheDesktop) {
     EXPECT_EQ(answers[6], (Json{{"windows", Json::array()}}));
     EXPECT_EQ(answers[7], (Json{{"file", nullptr}}));
     EXPECT_TRUE(answers[9]["hwnd"].is_number_unsigned());
+}
+
+TEST(Driver, StartsTheProgramAndASecondLaunchExits) {
+    auto answers = run_driver({
+        R"({"op":"start"})",
+        R"({"op":"start"})",
+        R"({"op":"invoke","window":"canvas","cmd":"plugin:app|version"})",
+        R"({"op":"file","name":"config.json"})",
+        R"({"op":"second_launch"})",
+        R"({"op":"log"})",
+        R"({"op":"windows"})",
+    });
+    ASSERT_EQ(answers.size(), 7u);
+    EXPECT_EQ(answers[0], (Json{{"done", true}}));
+    EXPECT_TRUE(answers[1].contains("error"));
+    EXPECT_EQ(answers[2], (Json{{"ok", "1.0.7"}}));
+    EXPECT_EQ(answers[3], (Json{{"file", R"({"is_first_start":false})"}}));
+    EXPECT_EQ(answers[4], (Json{{"exit", 0}}));
+    bool started = false;
+    for (const auto& line : answers[5]["log"]) started |= line.get<std::string>().ends_with("启动成功");
+    EXPECT_TRUE(started);
+    std::vector<std::string> labels;
+    for (const auto& w : answers[6]["windows"]) labels.push_back(w["label"]);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "canvas"), labels.end());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "build_settings.h"
+#include "config/app_config.h"
 #include "fw/log.h"
 #include "fw/shortcuts.h"
 #include "page_answers.h"
@@ -79,19 +80,7 @@ void SimHarness::monitors(std::vector<fw::Monitor> monitors) {
 
 void SimHarness::pointer(int32_t x, int32_t y) { desktop_->set_pointer({x, y}); }
 
-fw::Config SimHarness::config() {
-    using namespace tavrel_desktop;
-    fw::Config config;
-    config.product_name = build::product_name;
-    config.version = build::version;
-    config.identifier = build::identifier;
-    config.update_endpoint = std::string(build::update_host) + "/latest.json";
-    config.update_pubkey = build::update_pubkey;
-    config.minimum_version_url = build::minimum_version_url;
-    config.help_url = build::help_url;
-    config.url_rule = R"(^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+)";
-    return config;
-}
+fw::Config SimHarness::config() { return tavrel_desktop::app_config(); }
 
 fw::AppHandle SimHarness::build(const std::function<void(fw::AppBuilder&)>& configure,
                                 fw::RunEventHandler on_run_event) {

@@ -1,4 +1,5 @@
-// Ops that set up the world (home, monitors) and the ones that drive the program: invoke, chord, tray, advance, mouse, close.
+// Ops that set up the world and start the program: home, monitors, start, second_launch,
+// and the ones that drive it: invoke, chord, tray, advance, mouse, close.
 #include "driver.h"
 
 namespace tavrel_sim {
@@ -36,13 +37,22 @@ void Driver::add_world_ops() {
         return done;
     };
     ops_["monitors"] = [this](const Json& op) {
-        auto list = op.find("monitors");
-        if (list == op.end() || !list->is_array() || list->empty())
+        if (!op.contains("monitors") || !op.at("monitors").is_array() || op.at("monitors").empty())
             throw BadOp("\"monitors\" must be a non-empty list");
+        // Indexed, not iterated: GCC 12 -O2 sees a null dereference in the const iterator.
+        const Json& list = op.at("monitors");
         std::vector<fw::Monitor> monitors;
-        for (const auto& m : *list) monitors.push_back(monitor_of(m));
+        for (std::size_t i = 0; i < list.size(); ++i) monitors.push_back(monitor_of(list.at(i)));
         harness().monitors(std::move(monitors));
         return done;
+    };
+    ops_["start"] = [this](const Json&) {
+        if (harness().built()) throw BadOp("the program is running already");
+        harness().start_program();
+        return done;
+    };
+    ops_["second_launch"] = [this](const Json&) {
+        return Json{{"exit", running().second_launch()}};
     };
 }
 

@@ -64,6 +64,11 @@ public:
     virtual std::optional<Monitor> monitor_from_point(Point point) = 0;
     /// One whole monitor, one pixel per physical pixel. Failure when refused.
     virtual Image capture_monitor(const Monitor& monitor) = 0;
+    /// The same into `out`, whose memory a backend may reuse from the last capture (a
+    /// fresh monitor-sized buffer costs more in page faults than encoding it).
+    virtual void capture_monitor_into(const Monitor& monitor, Image& out) {
+        out = capture_monitor(monitor);
+    }
 };
 
 /// The process-wide desktop services, installed by the backend.

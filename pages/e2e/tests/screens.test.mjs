@@ -13,7 +13,8 @@ const backdrop = 'html.transparent { background: linear-gradient(135deg, #dfe7f1
 
 const env = browser_suite()
 
-async function shoot(page, name) {
+async function shoot(page, name, ready = 'body') {
+  await page.locator(ready).first().waitFor()
   await page.addStyleTag({ content: backdrop })
   await page.waitForTimeout(150)
   await page.screenshot({ path: join(out, `${name}.png`) })
@@ -22,17 +23,17 @@ async function shoot(page, name) {
 test('toolbar collapsed and expanded', async () => {
   await env.store('toolbar', { tool: 'draw', drawColor: 'red' })
   const small = await env.open('toolbar', '/toolbar', { width: 80, height: 80 })
-  await shoot(small, 'toolbar-collapsed')
+  await shoot(small, 'toolbar-collapsed', '[data-testid=ball]')
   const wide = await env.open('toolbar', '/toolbar', { width: 618, height: 110 })
-  await shoot(wide, 'toolbar-expanded')
+  await shoot(wide, 'toolbar-expanded', '[data-testid=strip]')
   await env.store('toolbar', { tool: null })
   const idle = await env.open('toolbar', '/toolbar', { width: 80, height: 80 })
-  await shoot(idle, 'toolbar-idle')
+  await shoot(idle, 'toolbar-idle', '[data-testid=ball]')
 })
 
 test('tool pop-up', async () => {
   const page = await env.open('toolbar_more', '/toolbar/more?tool=rectangle&tool=ellipse&tool=cloud&tool=arrow&tool=line', { width: 216, height: 90 })
-  await shoot(page, 'toolbar-more')
+  await shoot(page, 'toolbar-more', 'button')
 })
 
 test('context menu', async () => {

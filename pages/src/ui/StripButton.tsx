@@ -21,13 +21,12 @@ const useStyles = makeStyles({
   corner: {
     position: 'absolute',
     right: '-5px',
-    bottom: '-5px',
+    bottom: '-3px',
     width: 0,
     height: 0,
-    borderLeft: '4px solid transparent',
-    borderTop: '4px solid currentColor',
-    transform: 'rotate(-45deg)',
-    opacity: 0.7,
+    borderLeft: '5px solid transparent',
+    borderBottom: '5px solid currentColor',
+    opacity: 0.75,
   },
 })
 

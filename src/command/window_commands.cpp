@@ -1,0 +1,39 @@
+#include "command/window_commands.h"
+
+#include "mouse/system_cursor.h"
+#include "window/countdown.h"
+#include "window/overlays.h"
+#include "window/window.h"
+
+namespace tavrel_desktop::command {
+
+void open_settings_window(const fw::AppHandle& app, const std::optional<std::string>& path) {
+    if (auto settings = app.get_window("settings")) {
+        // An open settings window stays on the page it shows.
+        settings->unminimize();
+        settings->show();
+        settings->set_focus();
+        return;
+    }
+    window::create_settings_window(app, path);
+}
+
+void open_countdown_window(const fw::AppHandle& app) { window::toggle_countdown_window(app); }
+
+void open_magnifier_window(const fw::AppHandle& app) { window::toggle_magnifier_window(app); }
+
+void open_spotlight_window(const fw::AppHandle& app) { window::toggle_spotlight_window(app); }
+
+void close_magnifier_window(const fw::AppHandle& app) {
+    if (auto magnifier = app.get_window("magnifier")) magnifier->close();
+    if (auto canvas = app.get_window("canvas")) canvas->eval("window.clearCanvas()");
+}
+
+void close_windows(const fw::AppHandle& app) {
+    for (const auto& window : app.windows()) {
+        if (window.label() != "update") window.close();
+    }
+    mouse::set_system_cursor_visible(app, true);
+}
+
+}  // namespace tavrel_desktop::command

@@ -1,0 +1,34 @@
+#include "screenshot/protection.h"
+
+#include "state/toolbar_state.h"
+
+namespace tavrel_desktop::screenshot {
+namespace {
+
+bool toolbar_always_protected(const fw::AppHandle& app) {
+    auto& toolbar = app.state<state::ToolbarState>();
+    auto flag = toolbar.protected_.lock();
+    if (flag.poisoned()) fw::fail("the toolbar's protected lock is poisoned");
+    return *flag;
+}
+
+}  // namespace
+
+void set_window_protected(const fw::AppHandle& app, const std::string& label, bool on) {
+    if (const auto window = app.get_window(label)) window->set_content_protected(on);
+}
+
+bool protect_for_capture(const fw::AppHandle& app, std::span<const std::string> labels) {
+    for (const std::string& label : labels) set_window_protected(app, label, true);
+    const bool always = toolbar_always_protected(app);
+    if (!always) set_window_protected(app, "toolbar", true);
+    return always;
+}
+
+void unprotect_after_capture(const fw::AppHandle& app, std::span<const std::string> labels,
+                             bool toolbar_always_protected) {
+    for (const std::string& label : labels) set_window_protected(app, label, false);
+    if (!toolbar_always_protected) set_window_protected(app, "toolbar", false);
+}
+
+}  // namespace tavrel_desktop::screenshot

@@ -1,0 +1,134 @@
+#include "window/overlays.h"
+
+#include <array>
+#include <chrono>
+
+#include "fw/clock.h"
+#include "fw/desktop.h"
+#include "monitor/monitor.h"
+#include "screenshot/capture.h"
+#include "screenshot/protection.h"
+#include "state/toolbar_state.h"
+#include "util/js_string.h"
+#include "util/saturate.h"
+#include "window/frame.h"
+#include "window/hwnd.h"
+#include "window/placement.h"
+#include "window/text_scale.h"
+
+namespace tavrel_desktop::window {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Often enough to see every press of the key, seldom enough to leave the processor idle.
+constexpr auto escape_poll = 5ms;
+constexpr auto refocus_delay = 500ms;
+constexpr uint32_t keep_place = fw::SWP_NOSIZE | fw::SWP_NOMOVE;
+
+const std::array<std::string, 1> magnifier_left_out = {"cursor"};
+const std::array<std::string, 2> zoom_left_out = {"cursor", "settings"};
+
+fw::WindowBuilder full_monitor_overlay(const std::string& label) {
+    fw::WindowBuilder builder;
+    builder.label = label;
+    builder.route = "/" + label;
+    builder.skip_taskbar = true;
+    builder.transparent = true;
+    builder.decorations = false;
+    builder.always_on_top = true;
+    return builder;
+}
+
+struct CapturedOverlay {
+    fw::Monitor monitor;  ///< where the overlay goes
+    std::string script;   ///< its page's initialization script
+};
+
+// Captures the monitor under the pointer into the capture file with `left_out` (and the
+// toolbar, unless it is always protected) kept out of the picture, then forms the page's
+// initialization script.
+CapturedOverlay capture_for_overlay(const fw::AppHandle& app, std::span<const std::string> left_out) {
+    const bool toolbar_protected = screenshot::protect_for_capture(app, left_out);
+    screenshot::capture_screen_to(screenshot::screenshot_path(app));
+    screenshot::unprotect_after_capture(app, left_out, toolbar_protected);
+    CapturedOverlay captured{monitor::monitor_at_cursor(app), {}};
+    fw::Point pointer;
+    fw::desktop().get_cursor_pos(pointer);  // a failure leaves (0, 0)
+    captured.script = overlay_init_script(pointer, captured.monitor.scale_factor,
+                                          screenshot::screenshot_path(app));
+    return captured;
+}
+
+}  // namespace
+
+std::string overlay_init_script(fw::Point pointer, double scale_factor, const std::string& path) {
+    const int32_t x = util::trunc_to_i32(pointer.x / scale_factor);
+    const int32_t y = util::trunc_to_i32(pointer.y / scale_factor);
+    return "window.mousePosition = {x: " + std::to_string(x) + ", y: " + std::to_string(y) +
+           "};window.screenshot = \"" + util::js_string_body(path) + "\";";
+}
+
+void toggle_spotlight_window(const fw::AppHandle& app) {
+    if (const auto open = app.get_window("spotlight")) {
+        open->close();
+        return;
+    }
+    fw::WindowBuilder builder = full_monitor_overlay("spotlight");
+    builder.position = fw::LogicalPosition{0, 0};
+    builder.resizable = false;
+    builder.closable = false;
+    const fw::Window spotlight = app.build_window(builder);
+    apply_text_scale_zoom(spotlight);
+    extend_frame(spotlight);
+    spotlight.set_ignore_cursor_events(true);  // every mouse event reaches the windows beneath
+    fit_to_monitor(spotlight, monitor::monitor_at_cursor(app));
+    app.spawn_thread([app] { spotlight_escape_watcher(app); });
+}
+
+void spotlight_escape_watcher(const fw::AppHandle& app) {
+    // The high-order bit of the key state is set while the key is down.
+    while (fw::desktop().get_key_state(fw::VK_ESCAPE) >= 0) fw::sleep_for(escape_poll);
+    if (const auto spotlight = app.get_window("spotlight")) spotlight->close();
+    if (const auto canvas = app.get_window("canvas")) canvas->eval("window.clearCanvas()");
+}
+
+void toggle_magnifier_window(const fw::AppHandle& app) {
+    app.state<state::ToolbarState>();  // a missing state fails before any change
+    if (const auto open = app.get_window("magnifier")) {
+        open->close();
+        return;
+    }
+    const CapturedOverlay captured = capture_for_overlay(app, magnifier_left_out);
+    fw::WindowBuilder builder = full_monitor_overlay("magnifier");
+    builder.initialization_script = captured.script;
+    builder.visible = false;  // shown topmost below
+    const fw::Window magnifier = app.build_window(builder);
+    fit_to_monitor(magnifier, captured.monitor);
+    apply_text_scale_zoom(magnifier);
+    extend_frame(magnifier);
+    const auto handle = window_hwnd(magnifier);
+    if (!handle) return;
+    fw::desktop().set_window_pos(*handle, fw::HWND_TOPMOST, 0, 0, 0, 0, keep_place | fw::SWP_SHOWWINDOW);
+    fw::desktop().set_focus(*handle);
+    app.spawn_thread([hwnd = *handle] { magnifier_refocus(hwnd, keep_place); });
+}
+
+void magnifier_refocus(fw::Hwnd handle, uint32_t flags) {
+    fw::sleep_for(refocus_delay);
+    // Below the topmost toolbar and pointer overlay, still above ordinary windows.
+    fw::desktop().set_window_pos(handle, fw::HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    fw::desktop().set_focus(handle);
+}
+
+void create_screenshot_window(const fw::AppHandle& app) {
+    if (app.get_window("screenshot")) return;
+    const CapturedOverlay captured = capture_for_overlay(app, zoom_left_out);
+    fw::WindowBuilder builder = full_monitor_overlay("screenshot");
+    builder.initialization_script = captured.script;
+    const fw::Window zoom = app.build_window(builder);
+    fit_to_monitor(zoom, captured.monitor);
+    zoom.set_focus();
+}
+
+}  // namespace tavrel_desktop::window
