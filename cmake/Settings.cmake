@@ -3,7 +3,7 @@ set(TAVREL_PRODUCT_NAME "Tavrel鼠标助手" CACHE STRING "Product name")
 set(TAVREL_IDENTIFIER "com.tavrelapp.desktop" CACHE STRING "Application identifier")
 set(TAVREL_UPDATE_HOST "https://update.tavrelapp.com" CACHE STRING "Update host (scheme and host)")
 set(TAVREL_UPDATE_PUBKEY
-  "RWQAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+  "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgMTRGNzAzNzU0RERENTc5QgpSV1NiVjkxTmRRUDNGRVZuVzhvNitjdWUrZ295QWNGREpUU003YjZCMStVQ1phUkhqRHJ0ekpvWAo="
   CACHE STRING "minisign public key (Base64) that update packages are verified with")
 set(TAVREL_MINIMUM_VERSION_URL "https://update.tavrelapp.com/minimum.json" CACHE STRING "Minimum-version document")
 set(TAVREL_HELP_URL "https://docs.tavrelapp.com/help" CACHE STRING "Help document")

@@ -42,6 +42,7 @@ void GtkBackend::set_size(uint64_t id, PhysicalSize size) {
 void GtkBackend::set_position(uint64_t id, PhysicalPosition position) {
     NativeWindow& window = at(id);
     const int scale = scale_of(window);
+    window.hidden_at.reset();  // the new place holds for the next showing too
     gtk_window_move(window.gtk_window(), position.x / scale, position.y / scale);
     if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
 }
@@ -52,6 +53,7 @@ void GtkBackend::center(uint64_t id) {
     if (!monitor) return;
     GdkRectangle area{};
     gdk_monitor_get_geometry(monitor, &area);
+    window.hidden_at.reset();
     gtk_window_move(window.gtk_window(), area.x + (area.width - window.width) / 2,
                     area.y + (area.height - window.height) / 2);
 }

@@ -73,6 +73,8 @@ void GtkBackend::show_window(NativeWindow& window) {
     }
     // Unmapping drops the window manager's state: ask for keep-above again before mapping.
     gtk_window_set_keep_above(window.gtk_window(), window.always_on_top);
+    if (window.hidden_at && !gtk_widget_get_visible(window.window))
+        gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
     gtk_widget_show(window.window);
     if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
 }
@@ -81,6 +83,11 @@ void GtkBackend::set_visible(uint64_t id, bool visible) {
     NativeWindow& window = at(id);
     if (visible) return show_window(window);
     window.show_after_remap = false;
+    if (gtk_widget_get_visible(window.window)) {
+        int x = 0, y = 0;
+        gtk_window_get_position(window.gtk_window(), &x, &y);
+        window.hidden_at = std::pair{x, y};
+    }
     gtk_widget_hide(window.window);
 }
 

@@ -2,6 +2,7 @@
 // One window of the application: its GTK window and the web view showing its page.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include <gtk/gtk.h>
@@ -45,6 +46,9 @@ struct NativeWindow {
     /// The size last asked for or reported by the window manager, in GTK's pixels: GTK
     /// applies a resize later, and the queries answer with what was asked at once.
     int width = 0, height = 0;
+    /// Where the window was when hidden: a window mapped again is placed anew by the window
+    /// manager unless it is told where.
+    std::optional<std::pair<int, int>> hidden_at;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };

@@ -10,6 +10,7 @@
 #include "fw/autostart.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
+#include "fw/updater.h"
 #include "hotkey/hotkey.h"
 #include "hotkey/store.h"
 #include "mouse/mouse_events.h"
@@ -41,6 +42,7 @@ void configure_app(fw::AppBuilder& builder) {
     builder.plugin(fw::single_instance_plugin(on_second_instance));
     builder.plugin(fw::log_plugin(fw::log::Level::Info, {fw::LogTarget::LogDir, fw::LogTarget::Stdout}));
     builder.plugin(fw::store_plugin());
+    builder.plugin(fw::process_plugin(tray::prepare_quit));
     builder.invoke_handler(command::invoke_handler);
     fw::TrayIcon tray;
     tray.tooltip = build::product_name;
@@ -52,6 +54,7 @@ void configure_app(fw::AppBuilder& builder) {
     builder.manage(mouse::MouseState::make());
     builder.manage(std::make_shared<state::ToolbarState>());
     builder.setup(setup);
+    builder.updater(fw::updater_plugin());
 }
 
 namespace {

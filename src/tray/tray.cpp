@@ -69,11 +69,15 @@ void handle_tray_event(const fw::AppHandle& app, const fw::TrayEvent& event) {
     }
 }
 
-void quit_app(const fw::AppHandle& app) {
+void prepare_quit(const fw::AppHandle& app) {
     for (const auto& window : app.windows()) window.close();
     app.global_shortcut().unregister_all();
     mouse::set_system_cursor_visible(app, true);
     fw::log::info("tavrel_desktop::tray", "============== Quit App ==============");
+}
+
+void quit_app(const fw::AppHandle& app) {
+    prepare_quit(app);
     app.cleanup_before_exit();
     app.exit(0);
 }

@@ -111,6 +111,7 @@ TEST_F(X11Test, TheMouseHookSeesPressAndRelease) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the hook's selection lands
     ASSERT_EQ(std::system("xdotool click 3"), 0);
     EXPECT_TRUE(iterate_until([&] { return presses == 1 && releases == 1; }));
+    ASSERT_EQ(std::system("xdotool key Escape"), 0);  // closes the window manager's root menu
 }
 
 }  // namespace

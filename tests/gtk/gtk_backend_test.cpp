@@ -1,0 +1,135 @@
+// The backend's windows on a real X server with a window manager (only on the end-to-end
+// desktop): sizes and places in physical pixels, keep-above kept across hide and show, and
+// click-through windows mapped as override-redirect.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <glib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "fw_gtk/backend.h"
+
+namespace fw::gtk {
+namespace {
+
+struct QuietHost final : BackendHost {
+    void page_message(uint64_t, const std::string&) override {}
+    void window_event(uint64_t, const WindowEvent&) override {}
+    void window_destroyed(uint64_t) override {}
+    void tray_event(const TrayEvent&) override {}
+    void shortcut_pressed(const Accelerator&) override {}
+    void run_event(const RunEvent&) override {}
+};
+
+class GtkBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("TAVREL_E2E_DESKTOP")) GTEST_SKIP() << "only on the end-to-end desktop";
+        if (!backend) backend = make_backend().release();  // GTK starts once per process
+        backend->attach(host_);
+        x_ = XOpenDisplay(nullptr);
+    }
+    void TearDown() override {
+        if (x_) XCloseDisplay(x_);
+    }
+    void settle() {
+        for (int i = 0; i < 60; ++i) {
+            while (g_main_context_iteration(nullptr, FALSE)) {}
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    XWindowAttributes attributes(uint64_t id) {
+        XWindowAttributes a{};
+        XGetWindowAttributes(x_, backend->native_handle(id).hwnd, &a);
+        return a;
+    }
+    bool has_state(uint64_t id, const char* state) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(x_, backend->native_handle(id).hwnd, XInternAtom(x_, "_NET_WM_STATE", False),
+                           0, 64, False, XA_ATOM, &type, &format, &count, &after, &data);
+        bool found = false;
+        const Atom wanted = XInternAtom(x_, state, False);
+        for (unsigned long i = 0; data && i < count; ++i)
+            found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
+        if (data) XFree(data);
+        return found;
+    }
+
+    static inline Backend* backend = nullptr;
+    QuietHost host_;
+    Display* x_ = nullptr;
+};
+
+WindowBuilder overlay(const std::string& label) {
+    WindowBuilder b;
+    b.label = label;
+    b.route = "/" + label;
+    b.resizable = false;
+    b.transparent = true;
+    b.decorations = false;
+    b.always_on_top = true;
+    b.skip_taskbar = true;
+    return b;
+}
+
+TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAndShow) {
+    backend->create_window(11, overlay("fixed"), "/fixed");
+    backend->set_size(11, {80, 80});
+    backend->set_position(11, {300, 200});
+    settle();
+    XWindowAttributes a = attributes(11);
+    EXPECT_EQ(a.width, 80);
+    EXPECT_EQ(a.height, 80);
+    EXPECT_EQ(backend->inner_position(11), (PhysicalPosition{300, 200}));
+    EXPECT_TRUE(has_state(11, "_NET_WM_STATE_ABOVE"));
+    backend->set_visible(11, false);
+    settle();
+    EXPECT_EQ(attributes(11).map_state, IsUnmapped);
+    backend->set_visible(11, true);
+    settle();
+    EXPECT_EQ(attributes(11).map_state, IsViewable);
+    EXPECT_TRUE(has_state(11, "_NET_WM_STATE_ABOVE"));
+    backend->close_window(11);
+    settle();
+}
+
+TEST_F(GtkBackendTest, AClickThroughWindowIsMappedOverrideRedirect) {
+    backend->create_window(12, overlay("through"), "/through");
+    settle();
+    backend->set_ignore_cursor_events(12, true);
+    backend->set_size(12, {300, 300});
+    EXPECT_TRUE(backend->is_visible(12));
+    settle();
+    const XWindowAttributes a = attributes(12);
+    EXPECT_TRUE(a.override_redirect);
+    EXPECT_EQ(a.map_state, IsViewable);
+    EXPECT_EQ(a.width, 300);
+    backend->close_window(12);
+    settle();
+}
+
+TEST_F(GtkBackendTest, CentringUsesTheSizeJustAskedFor) {
+    WindowBuilder b = overlay("centred");
+    b.always_on_top = false;
+    backend->create_window(13, b, "/centred");
+    backend->set_size(13, {960, 640});
+    backend->center(13);
+    settle();
+    const Monitor monitor = *backend->current_monitor(13);
+    EXPECT_EQ(backend->inner_position(13),
+              (PhysicalPosition{static_cast<int32_t>(monitor.size.width - 960) / 2,
+                                static_cast<int32_t>(monitor.size.height - 640) / 2}));
+    EXPECT_EQ(backend->inner_size(13), (PhysicalSize{960, 640}));
+    backend->close_window(13);
+    settle();
+}
+
+}  // namespace
+}  // namespace fw::gtk
