@@ -40,11 +40,15 @@ bool loopback(std::string host) {
 
 struct Transfer {
     std::string body;
+    uint64_t max_bytes;
     const FetchProgress* progress;
 };
 
 size_t on_data(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
+    auto* transfer = static_cast<Transfer*>(user);
+    // Returning less than given ends the transfer: a server cannot fill the memory.
+    if (transfer->body.size() + size * count > transfer->max_bytes) return 0;
+    transfer->body.append(data, size * count);
     return size * count;
 }
 
@@ -68,6 +72,7 @@ void configure(CURL* curl, const std::string& url, Transfer& transfer) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_data);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.max_bytes));
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -81,11 +86,11 @@ bool fetch_allowed(const std::string& url) {
     return parts->scheme == "https" || (parts->scheme == "http" && loopback(parts->host));
 }
 
-std::string http_fetch(const std::string& url, const FetchProgress& progress) {
+std::string http_fetch(const std::string& url, uint64_t max_bytes, const FetchProgress& progress) {
     if (!fetch_allowed(url)) fail("refused to fetch " + url + ": only HTTPS is allowed");
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) fail("the network library could not be started");
-    Transfer transfer{{}, &progress};
+    Transfer transfer{{}, max_bytes, &progress};
     configure(curl.get(), url, transfer);
     CURLcode result = curl_easy_perform(curl.get());
     if (result != CURLE_OK) fail("fetching " + url + " failed: " + curl_easy_strerror(result));

@@ -15,6 +15,9 @@ namespace fw {
 
 namespace {
 
+constexpr uint64_t max_feed_bytes = uint64_t{1} << 20;
+constexpr uint64_t max_package_bytes = uint64_t{1} << 30;
+
 struct UpdaterState {
     std::mutex mutex;
     UpdaterSettings settings;
@@ -24,7 +27,7 @@ struct UpdaterState {
 
 /// The newer release, or none.
 std::optional<Release> newer_release(const UpdaterState& state) {
-    Release release = parse_feed(http_fetch(state.settings.endpoint));
+    Release release = parse_feed(http_fetch(state.settings.endpoint, max_feed_bytes));
     if (!version_newer(release.version, state.running_version)) return std::nullopt;
     return release;
 }
@@ -52,11 +55,12 @@ void download_and_install(const UpdaterState& state, const Window& window, Respo
     auto release = newer_release(state);
     if (!release) fail("there is no newer version to install");
     uint64_t last = 0;
-    std::string package = http_fetch(release->url, [&](uint64_t downloaded, std::optional<uint64_t> total) {
+    auto progress = [&](uint64_t downloaded, std::optional<uint64_t> total) {
         if (downloaded == last) return;
         last = downloaded;
         report_progress(window, downloaded, total);
-    });
+    };
+    std::string package = http_fetch(release->url, max_package_bytes, progress);
     // Verified in memory: nothing reaches the disk unless the signature holds.
     const auto* bytes = reinterpret_cast<const unsigned char*>(package.data());
     verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()});

@@ -1,6 +1,7 @@
 // The feed's reading, the order of versions and the addresses a fetch may use.
 #include <gtest/gtest.h>
 
+#include "feed_server.h"
 #include "fw/failure.h"
 #include "fw/http_fetch.h"
 #include "fw/update_feed.h"
@@ -85,7 +86,14 @@ TEST(Fetch, AllowsHttpsAndPlainHttpOnlyToLoopback) {
 }
 
 TEST(Fetch, RefusesPlainHttpElsewhereWithoutConnecting) {
-    EXPECT_THROW(fw::http_fetch("http://192.0.2.1/latest.json"), fw::Failure);
+    EXPECT_THROW(fw::http_fetch("http://192.0.2.1/latest.json", 100), fw::Failure);
+}
+
+TEST(Fetch, EndsADocumentLongerThanAllowed) {
+    tavrel_test::FeedServer server;
+    server.serve("/big", std::string(1000, 'x'));
+    EXPECT_EQ(fw::http_fetch(server.url("/big"), 1000).size(), 1000u);
+    EXPECT_THROW(fw::http_fetch(server.url("/big"), 999), fw::Failure);
 }
 
 }  // namespace
