@@ -2,8 +2,12 @@ import react from '@vitejs/plugin-react'
 import { defineConfig } from 'vitest/config'
 
 
+// The maker's minimum-version document; a build for another update host sets its own.
+const minimum_version_url = process.env.TAVREL_MINIMUM_VERSION_URL ?? 'https://update.tavrelapp.com/minimum.json'
+
 export default defineConfig({
   base: '/',
+  define: { __MINIMUM_VERSION_URL__: JSON.stringify(minimum_version_url) },
   plugins: [react()],
   optimizeDeps: { exclude: ['@tldraw/assets'] },
   build: {

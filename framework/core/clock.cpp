@@ -20,15 +20,17 @@ public:
     }
 };
 
-RealClock real_clock;
-std::atomic<Clock*> installed_clock{&real_clock};
+RealClock monotonic;
+std::atomic<Clock*> installed_clock{&monotonic};
 std::atomic<ActivityObserver*> installed_observer{nullptr};
 
 }  // namespace
 
 Clock& clock() { return *installed_clock.load(); }
 
-void install_clock(Clock* clock) { installed_clock.store(clock ? clock : &real_clock); }
+Clock& real_clock() { return monotonic; }
+
+void install_clock(Clock* clock) { installed_clock.store(clock ? clock : &monotonic); }
 
 WaitScope::WaitScope() {
     if (auto* observer = activity_observer()) observer->wait_began();

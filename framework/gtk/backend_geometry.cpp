@@ -109,8 +109,10 @@ void GtkBackend::apply_own_window_request(const OwnWindowRequest& request) {
     if (request.insert_after == HWND_TOPMOST || request.insert_after == HWND_NOTOPMOST)
         set_always_on_top(id, request.insert_after == HWND_TOPMOST);
     if (request.flags & SWP_SHOWWINDOW) set_visible(id, true);
-    if (request.insert_after == HWND_TOPMOST)
+    // Either band takes the window at its top; a show without SWP_NOACTIVATE activates it.
+    if (request.insert_after == HWND_TOPMOST || request.insert_after == HWND_NOTOPMOST)
         gdk_window_raise(gtk_widget_get_window(it->second->window));
+    if ((request.flags & SWP_SHOWWINDOW) && !(request.flags & SWP_NOACTIVATE)) set_focus(id);
 }
 
 }  // namespace fw::gtk

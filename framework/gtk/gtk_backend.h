@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "fw/clock.h"
 #include "fw/backend.h"
 #include "main_loop.h"
 #include "native_window.h"
 #include "shell.h"
-#include "steady_clock.h"
 #include "web_context.h"
 #include "x11_desktop.h"
 #include "x11_mouse_hook.h"
@@ -35,7 +35,7 @@ public:
     [[noreturn]] void exit_process(int code) override;
 
     DesktopServices& desktop() override { return desktop_; }
-    Clock& clock() override { return clock_; }
+    Clock& clock() override { return real_clock(); }
     ShortcutGrabber& shortcut_grabber() override { return shortcuts_; }
     PathResolver paths(const std::string& identifier) override;
     Autostart& autostart(const std::string& product_name) override;
@@ -97,7 +97,6 @@ private:
     MainLoop loop_;
     BackendHost* host_ = nullptr;
     Config config_;
-    SteadyClock clock_;
     X11Desktop desktop_;
     X11Shortcuts shortcuts_;
     X11MouseHooks mouse_hooks_;

@@ -19,6 +19,12 @@ bool is_blank_cursor_file(const std::filesystem::path& path) {
     return path.stem() == "nocursor";
 }
 
+/// The host names the system's own arrow and hand by their files in the system's pointer
+/// folder; on X11 the desktop's default pointer stands for them and no file is read.
+bool is_system_cursor_file(const std::string& path) {
+    return path.starts_with("C:\\Windows\\Cursors\\");
+}
+
 KeySym keysym_for_virtual_key(int vk) {
     if (vk >= 'A' && vk <= 'Z') return static_cast<KeySym>(XK_a + (vk - 'A'));
     if (vk >= '0' && vk <= '9') return static_cast<KeySym>(XK_0 + (vk - '0'));
@@ -64,7 +70,7 @@ bool X11Desktop::get_cursor_info(CursorInfo& info) {
 
 CursorHandle X11Desktop::load_cursor_from_file(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return 0;
+    if (!is_system_cursor_file(path) && !std::filesystem::is_regular_file(path, error)) return 0;
     std::scoped_lock guard(cursor_mutex_);
     cursor_is_blank_.push_back(is_blank_cursor_file(path));
     return cursor_is_blank_.size();

@@ -1,6 +1,6 @@
 // The recording host bridge, run in every page before its own scripts (as the host's
 // framework defines `window.__TAVREL_IPC__`). It records each call; it answers calls
-// itself from `answers` (a name's value, null by default) unless the name is listed in
+// itself from `answers` (a name's value, null by default, or a table keyed by one argument) unless the name is listed in
 // `held`, in which case the test answers with `window.__answer(id, ok, value)`.
 (({ label, answers, held, globals }) => {
   const calls = []
@@ -10,7 +10,9 @@
       const call = JSON.parse(message)
       calls.push(call)
       if (held.includes(call.name)) return
-      const value = Object.prototype.hasOwnProperty.call(answers, call.name) ? answers[call.name] : null
+      let value = Object.prototype.hasOwnProperty.call(answers, call.name) ? answers[call.name] : null
+      // { by: 'name', table: {...} } answers by the value of one argument (a row per hotkey name).
+      if (value && typeof value === 'object' && 'by' in value && 'table' in value) value = value.table[call.args[value.by]] ?? null
       setTimeout(() => ipc.receive && ipc.receive(call.id, true, value), 0)
     },
     receive: null,

@@ -2,6 +2,7 @@
 // browser context, so they share local storage and broadcast channels as the real
 // windows do. Every request is recorded: none may leave the pages' origin.
 import assert from 'node:assert/strict'
+import { readFile } from 'node:fs/promises'
 import { readFileSync } from 'node:fs'
 import { dirname, join } from 'node:path'
 import { fileURLToPath } from 'node:url'
@@ -32,20 +33,43 @@ export const hotkey_defaults = [
   ['hotkey_color_grey', 'w'],
 ].map(([name, value]) => ({ name, value, conflict: false }))
 
-export async function start() {
+export /** The host's protocol for local files: `asset://localhost/<encoded absolute path>`. */
+const local_files = /^asset:\/\/localhost\//
+
+/** The maker's minimum-version document, which the update page fetches; answered here, never fetched. */
+export const minimum_version_url = 'https://update.tavrelapp.com/minimum.json'
+
+async function start() {
   const server = await serve(join(here, '..', 'dist'))
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromium_args })
   const context = await browser.newContext({ deviceScaleFactor: 1 })
   const requests = []
   const errors = []
+  const answered_here = new Set()
   context.on('request', (request) => requests.push(request.url()))
+  // Local files are served from disk, as the host serves them.
+  await context.route(local_files, async (route) => {
+    const path = decodeURIComponent(new URL(route.request().url()).pathname.slice(1))
+    answered_here.add(route.request().url())
+    const body = await readFile(path).catch(() => null)
+    await (body ? route.fulfill({ status: 200, body, contentType: path.endsWith('.png') ? 'image/png' : undefined }) : route.fulfill({ status: 404 }))
+  })
+  const remote = { minimum: { version: '0.0.0' } }
+  await context.route(minimum_version_url, async (route) => {
+    answered_here.add(route.request().url())
+    await route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(remote.minimum) })
+  })
 
-  /** Opens one window: its label, route, size, page globals, and how the bridge answers. */
-  async function open(label, route, { width = 800, height = 600, globals = {}, answers = {}, held = [] } = {}) {
+  /**
+   * Opens one window: its label, route, size, page globals, how the bridge answers, and
+   * any script of its own to run before the page (`init`).
+   */
+  async function open(label, route, { width = 800, height = 600, globals = {}, answers = {}, held = [], init = '' } = {}) {
     const page = await context.newPage()
     await page.setViewportSize({ width, height })
     const all_answers = { hotkey_list: hotkey_defaults, ...answers }
     await page.addInitScript(`(${bridge_source})(${JSON.stringify({ label, answers: all_answers, held, globals })})`)
+    if (init) await page.addInitScript(init)
     page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
     page.on('console', (message) => {
       if (message.type() === 'error' && /Content Security Policy/i.test(message.text())) errors.push(`[${label}] ${message.text()}`)
@@ -71,7 +95,9 @@ export async function start() {
     context,
     open,
     store,
-    foreign_requests: () => requests.filter((url) => new URL(url).origin !== server.origin),
+    /** Sets the minimum-version document the maker publishes. */
+    set_minimum_version: (document) => (remote.minimum = document),
+    foreign_requests: () => requests.filter((url) => new URL(url).origin !== server.origin && !answered_here.has(url)),
     requests: () => [...requests],
     /** Uncaught errors of the pages; `expected` filters out the ones a test provokes. */
     page_errors: (expected = /$^/) => errors.filter((text) => !expected.test(text)),

@@ -3,19 +3,12 @@
 #include "mouse/system_cursor.h"
 #include "window/countdown.h"
 #include "window/overlays.h"
-#include "window/window.h"
+#include "tray/show_settings.h"
 
 namespace tavrel_desktop::command {
 
 void open_settings_window(const fw::AppHandle& app, const std::optional<std::string>& path) {
-    if (auto settings = app.get_window("settings")) {
-        // An open settings window stays on the page it shows.
-        settings->unminimize();
-        settings->show();
-        settings->set_focus();
-        return;
-    }
-    window::create_settings_window(app, path);
+    tray::show_settings_window(app, path);
 }
 
 void open_countdown_window(const fw::AppHandle& app) { window::toggle_countdown_window(app); }

@@ -5,14 +5,14 @@
 
 namespace tavrel_desktop::tray {
 
-void show_settings_window(const fw::AppHandle& app) {
+void show_settings_window(const fw::AppHandle& app, const std::optional<std::string>& page) {
     if (auto settings = app.get_window("settings")) {
         settings->unminimize();
         settings->show();
         settings->set_focus();
         return;
     }
-    window::create_settings_window(app, std::nullopt);
+    window::create_settings_window(app, page);
 }
 
 }  // namespace tavrel_desktop::tray

@@ -92,6 +92,20 @@ TEST_F(X11Test, TheBlankPointerFileHidesThePointerAndAnotherShowsIt) {
     EXPECT_EQ(info.flags, CURSOR_SHOWING);
 }
 
+TEST_F(X11Test, TheSystemsOwnPointerFilesNeedNoFile) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    const auto blank = std::filesystem::temp_directory_path() / "nocursor.cur";
+    std::ofstream(blank) << "x";
+    ASSERT_TRUE(desktop.set_system_cursor(desktop.load_cursor_from_file(blank.string()), OCR_NORMAL));
+    const CursorHandle arrow = desktop.load_cursor_from_file("C:\\Windows\\Cursors\\aero_arrow.cur");
+    ASSERT_NE(arrow, 0u);
+    ASSERT_TRUE(desktop.set_system_cursor(arrow, OCR_NORMAL));
+    CursorInfo info;
+    info.cb_size = 24;
+    ASSERT_TRUE(desktop.get_cursor_info(info));
+    EXPECT_EQ(info.flags, CURSOR_SHOWING);
+}
+
 TEST_F(X11Test, EscapeIsDownWhileHeld) {
     X11Desktop desktop([](const OwnWindowRequest&) {});
     ASSERT_EQ(std::system("xdotool keydown Escape"), 0);

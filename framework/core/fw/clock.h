@@ -15,6 +15,8 @@ public:
 /// The process-wide clock (a real one until a backend installs another; installing null
 /// goes back to the real one).
 Clock& clock();
+/// Monotonic time and real sleeps: the real desktop's clock.
+Clock& real_clock();
 void install_clock(Clock* clock);
 
 inline void sleep_for(std::chrono::milliseconds duration) { clock().sleep_for(duration); }

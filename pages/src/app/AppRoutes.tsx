@@ -1,6 +1,5 @@
 import { lazy, Suspense } from 'react'
 import { Route, Routes } from 'react-router'
-import { Placeholder } from '../ui/Placeholder'
 
 // One route per window label; each route's code loads only in its own window.
 const Toolbar = lazy(() => import('../routes/toolbar/ToolbarPage'))
@@ -8,18 +7,13 @@ const ToolbarMore = lazy(() => import('../routes/toolbar_more/ToolbarMorePage'))
 const Canvas = lazy(() => import('../routes/canvas/CanvasPage'))
 const Cursor = lazy(() => import('../routes/cursor/CursorPage'))
 const ContextMenu = lazy(() => import('../routes/context_menu/ContextMenuPage'))
-
-/** Routes whose pages come later; they show a plain notice until then. */
-const coming = [
-  ['/spotlight', '聚光灯'],
-  ['/magnifier', '放大镜'],
-  ['/screenshot', '屏幕缩放'],
-  ['/countdown', '倒计时'],
-  ['/settings', '设置'],
-  ['/settings/:page', '设置'],
-  ['/update', '更新'],
-  ['/hotkey_conflict', '快捷键冲突'],
-] as const
+const Spotlight = lazy(() => import('../routes/spotlight/SpotlightPage'))
+const Magnifier = lazy(() => import('../routes/magnifier/MagnifierPage'))
+const Screenshot = lazy(() => import('../routes/screenshot/ScreenshotPage'))
+const Countdown = lazy(() => import('../routes/countdown/CountdownPage'))
+const Settings = lazy(() => import('../routes/settings/SettingsPage'))
+const Update = lazy(() => import('../routes/update/UpdatePage'))
+const HotkeyConflict = lazy(() => import('../routes/hotkey_conflict/HotkeyConflictPage'))
 
 export function AppRoutes() {
   return (
@@ -30,9 +24,14 @@ export function AppRoutes() {
         <Route path="/canvas" element={<Canvas />} />
         <Route path="/cursor" element={<Cursor />} />
         <Route path="/context_menu" element={<ContextMenu />} />
-        {coming.map(([path, title]) => (
-          <Route key={path} path={path} element={<Placeholder title={title} />} />
-        ))}
+        <Route path="/spotlight" element={<Spotlight />} />
+        <Route path="/magnifier" element={<Magnifier />} />
+        <Route path="/screenshot" element={<Screenshot />} />
+        <Route path="/countdown" element={<Countdown />} />
+        <Route path="/settings" element={<Settings />} />
+        <Route path="/settings/:page" element={<Settings />} />
+        <Route path="/update" element={<Update />} />
+        <Route path="/hotkey_conflict" element={<HotkeyConflict />} />
         <Route path="*" element={null} />
       </Routes>
     </Suspense>

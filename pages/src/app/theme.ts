@@ -1,4 +1,4 @@
-import { createLightTheme, type BrandVariants, type Theme } from '@fluentui/react-components'
+import { createDarkTheme, createLightTheme, type BrandVariants, type Theme } from '@fluentui/react-components'
 
 // One brand ramp for every window: a deep indigo that reads well over any slide.
 const brand: BrandVariants = {
@@ -24,5 +24,11 @@ const font = "'Segoe UI Variable', 'Segoe UI', 'PingFang SC', 'Microsoft YaHei',
 
 export const theme: Theme = {
   ...createLightTheme(brand),
+  fontFamilyBase: font,
+}
+
+/** The same brand on dark surfaces (the countdown, readable across a room). */
+export const dark_theme: Theme = {
+  ...createDarkTheme(brand),
   fontFamilyBase: font,
 }

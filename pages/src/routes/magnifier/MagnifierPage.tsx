@@ -1,0 +1,76 @@
+import { makeStyles } from '@fluentui/react-components'
+import { useAtomValue } from 'jotai'
+import { useEffect, useState, type WheelEvent } from 'react'
+import { convertFileSrc, initial_mouse_position, screenshot_path, send } from '../../host'
+import { presenter_atom } from '../../settings'
+import { usePointerPoll } from '../spotlight/use_pointer_poll'
+import { lens_background, next_zoom } from './lens'
+
+const useStyles = makeStyles({
+  page: { position: 'fixed', inset: 0, overflow: 'hidden', cursor: 'none' },
+  lens: {
+    position: 'absolute',
+    borderRadius: '50%',
+    backgroundRepeat: 'no-repeat',
+    backgroundColor: '#fff',
+    border: '4px solid rgba(255, 255, 255, 0.95)',
+    boxShadow: '0 0 0 1px rgba(20, 18, 60, 0.35), 0 12px 36px rgba(20, 18, 60, 0.45), inset 0 0 18px rgba(20, 18, 60, 0.25)',
+    boxSizing: 'border-box',
+    pointerEvents: 'none',
+  },
+  cross: {
+    position: 'absolute',
+    left: '50%',
+    top: '50%',
+    width: '14px',
+    height: '14px',
+    margin: '-7px 0 0 -7px',
+    background:
+      'linear-gradient(rgba(74,70,181,.85), rgba(74,70,181,.85)) center / 2px 100% no-repeat, linear-gradient(rgba(74,70,181,.85), rgba(74,70,181,.85)) center / 100% 2px no-repeat',
+  },
+})
+
+// The page reads the host's globals once, when it loads.
+const start = initial_mouse_position() ?? null
+const image = screenshot_path()
+
+/** The magnifier: a round lens over the capture, following the pointer; Escape or a right click ends it. */
+export default function MagnifierPage() {
+  const styles = useStyles()
+  const settings = useAtomValue(presenter_atom)
+  const [zoom, set_zoom] = useState(settings.magnifierZoom)
+  const position = usePointerPoll(start)
+  const size = settings.magnifierSize
+
+  useEffect(() => {
+    const key = (event: KeyboardEvent) => event.key === 'Escape' && send('close_magnifier_window')
+    window.addEventListener('keydown', key)
+    return () => window.removeEventListener('keydown', key)
+  }, [])
+
+  const wheel = (event: WheelEvent) => set_zoom((old) => next_zoom(old, event.deltaY))
+  const centre = position ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 }
+  const page = { width: window.innerWidth, height: window.innerHeight }
+  return (
+    <div
+      className={styles.page}
+      data-testid="magnifier-page"
+      onWheel={wheel}
+      onContextMenu={() => send('close_magnifier_window')}
+    >
+      <div
+        className={styles.lens}
+        data-testid="lens"
+        style={{
+          left: centre.x - size / 2,
+          top: centre.y - size / 2,
+          width: size,
+          height: size,
+          ...(image ? lens_background(convertFileSrc(image), centre, page, zoom, size) : {}),
+        }}
+      >
+        <span className={styles.cross} />
+      </div>
+    </div>
+  )
+}

@@ -1,0 +1,95 @@
+import { makeStyles } from '@fluentui/react-components'
+import { useAtomValue } from 'jotai'
+import { useEffect, useRef, useState, type MouseEvent, type WheelEvent } from 'react'
+import { convertFileSrc, current_window, fire, initial_mouse_position, screenshot_path, send, to_page } from '../../host'
+import { presenter_atom, settings_store, toolbar_atom } from '../../settings'
+import { CLOSE_AFTER_MS, ZOOM_MS, wheel_zoom } from './zoom'
+
+const useStyles = makeStyles({
+  page: { position: 'fixed', inset: 0, overflow: 'hidden', backgroundColor: '#000' },
+  image: {
+    position: 'absolute',
+    inset: 0,
+    width: '100%',
+    height: '100%',
+    objectFit: 'fill',
+    pointerEvents: 'none',
+    transitionProperty: 'transform',
+    transitionTimingFunction: 'cubic-bezier(0.2, 0, 0, 1)',
+  },
+})
+
+// The page reads the host's globals once, when it loads.
+const start = to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
+const image = screenshot_path()
+
+/** The screen zoom: the capture enlarged about the pointer, following it until the first click. */
+export default function ScreenshotPage() {
+  const styles = useStyles()
+  const target = useAtomValue(presenter_atom).screenZoom
+  const [zoom, set_zoom] = useState(1)
+  const [origin, set_origin] = useState(start)
+  const [animated, set_animated] = useState(true)
+  const following = useRef(true)
+  const leaving = useRef(false)
+
+  // The zoom grows from the unzoomed screen on the first frame.
+  useEffect(() => {
+    const frame = requestAnimationFrame(() => set_zoom(target))
+    return () => cancelAnimationFrame(frame)
+  }, [target])
+
+  useEffect(() => {
+    const leave = () => {
+      if (leaving.current) return
+      leaving.current = true
+      following.current = false
+      set_animated(true)
+      set_zoom(1)
+      window.setTimeout(() => fire(current_window.close), ZOOM_MS + CLOSE_AFTER_MS)
+    }
+    const key = (event: KeyboardEvent) => event.key === 'Escape' && leave()
+    window.addEventListener('keydown', key)
+    window.addEventListener('contextmenu', leave)
+    return () => {
+      window.removeEventListener('keydown', key)
+      window.removeEventListener('contextmenu', leave)
+    }
+  }, [])
+
+  const move = (event: MouseEvent) => {
+    if (!following.current) return
+    set_animated(false)
+    set_origin({ x: event.clientX, y: event.clientY })
+  }
+  const click = (event: MouseEvent) => {
+    if (event.button !== 0 || !following.current || leaving.current) return
+    following.current = false
+    send('set_toolbar_expand', { expand: true })
+    settings_store.set(toolbar_atom, { ...settings_store.get(toolbar_atom), tool: 'draw' })
+  }
+  const wheel = (event: WheelEvent) => {
+    if (leaving.current) return
+    set_animated(false)
+    set_zoom((old) => wheel_zoom(old, event.deltaY))
+  }
+
+  return (
+    <div className={styles.page} data-testid="screenshot-page" onMouseMove={move} onClick={click} onWheel={wheel}>
+      {image && (
+        <img
+          className={styles.image}
+          data-testid="zoomed"
+          alt=""
+          draggable={false}
+          src={convertFileSrc(image)}
+          style={{
+            transform: `scale(${zoom})`,
+            transformOrigin: `${origin.x}px ${origin.y}px`,
+            transitionDuration: animated ? `${ZOOM_MS}ms` : '0ms',
+          }}
+        />
+      )}
+    </div>
+  )
+}
