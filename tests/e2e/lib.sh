@@ -35,3 +35,37 @@ window_geometry() {
 }
 
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# Starts the real program ($1) with a fresh home, in a session of its own so that it and
+# its web processes end together; stop_program (also run on exit) ends it and removes the
+# home. Sets pid, home, config_dir and log_file; the program's output goes to $2.
+start_program() {
+  home=$(mktemp -d /tmp/tavrel-e2e-home.XXXXXX)
+  runtime=$(mktemp -d /tmp/tavrel-e2e-run.XXXXXX)
+  chmod 700 "$runtime"
+  config_dir="$home/.config/com.tavrelapp.desktop"
+  log_file="$config_dir/logs/Tavrel鼠标助手.log"
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+    setsid "$1" >"$2" 2>&1 &
+  pid=$!
+  trap stop_program EXIT
+}
+stop_program() {
+  kill -TERM -- "-$pid" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL -- "-$pid" 2>/dev/null || true
+  rm -rf "$home" "$runtime"
+}
+started() { [ -f "$log_file" ] && grep -q "启动成功" "$log_file"; }
+geometry_of() { local id; id=$(window_by_label "$1") && window_geometry "$id"; }
+shown() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsViewable" ]; }
+hidden() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsUnMapped" ]; }
+
+# Ends the suite: its verdict from the checks.
+finish() {
+  if [ "$e2e_failures" -gt 0 ]; then
+    echo "e2e: $e2e_failures check(s) FAILED (program output: $1)"
+    exit 1
+  fi
+  echo "e2e: all checks passed"
+}
