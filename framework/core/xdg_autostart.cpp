@@ -8,7 +8,7 @@ namespace fw {
 
 namespace {
 
-/// The Exec key's quoting (Desktop Entry Specification): quoted, with `"`, "`", `$` and
+/// The Exec key's quoting of the freedesktop desktop-entry format: quoted, with `"`, "`", `$` and
 /// `\` escaped; a literal "%" is doubled as field codes begin with it.
 std::string quoted_exec(const std::string& path) {
     std::string out = "\"";
