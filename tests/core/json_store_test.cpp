@@ -1,6 +1,8 @@
 // The JSON key-value store: load by merging, compact saves, defaults, atomic replace.
 #include <gtest/gtest.h>
 
+#include "text_file.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -13,13 +15,6 @@
 
 namespace fw::testing {
 namespace {
-
-std::string read_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void write_text(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;

@@ -1,6 +1,8 @@
 // The logger: the exact line format, the level, and the file begun anew when too large.
 #include <gtest/gtest.h>
 
+#include "text_file.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -9,13 +11,6 @@
 
 namespace fw::testing {
 namespace {
-
-std::string read_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// Goes back to standard output only when the test ends.
 struct LogReset {
