@@ -96,3 +96,10 @@ finish() {
   fi
   echo "e2e: all checks passed"
 }
+
+# The largest difference of any channel, 0 to 255, between the rectangle W×H+X+Y of an
+# image and the colour RRGGBB.
+colour_difference() {  # colour_difference IMAGE W H X Y RRGGBB
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage \( +clone -fill "#$6" -colorize 100 \) \
+    -compose difference -composite -format '%[fx:int(255*max(maxima.r,max(maxima.g,maxima.b)))]' info:
+}
