@@ -2,6 +2,7 @@
 #include <gdk/gdkx.h>
 
 #include "fw/failure.h"
+#include "fw/log.h"
 #include "gtk_backend.h"
 #include "page_bridge.h"
 
@@ -93,7 +94,10 @@ void GtkBackend::forget(uint64_t id) {
 }
 
 WebContext& GtkBackend::web_context() {
-    if (!context_) context_ = std::make_unique<WebContext>(data_dir(), config_.content_security_policy);
+    if (!context_) {
+        fw::log::info("fw::gtk", painting_);
+        context_ = std::make_unique<WebContext>(data_dir(), config_.content_security_policy);
+    }
     return *context_;
 }
 

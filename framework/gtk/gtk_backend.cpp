@@ -9,6 +9,7 @@
 #include "fw/failure.h"
 #include "fw/paths.h"
 #include "fw_gtk/backend.h"
+#include "painting.h"
 
 namespace fw::gtk {
 namespace {
@@ -30,8 +31,9 @@ double gdk_scale() {
 
 }  // namespace
 
-GtkBackend::GtkBackend()
-    : desktop_([this](const OwnWindowRequest& request) {
+GtkBackend::GtkBackend(std::string painting)
+    : painting_(std::move(painting)),
+      desktop_([this](const OwnWindowRequest& request) {
           post([this, request] { apply_own_window_request(request); });
       }),
       shortcuts_([this](const Accelerator& chord) {
@@ -81,12 +83,14 @@ std::filesystem::path GtkBackend::data_dir() const {
 }
 
 std::unique_ptr<fw::Backend> make_backend() {
+    // It may set the environment: before GTK, Xlib or Mesa start any thread.
+    const PaintingChoice painting = choose_painting();
     // Xlib is used from several threads (hooks, desktop calls): this must come first.
     XInitThreads();
     // Only the X11 backend of GDK: the desktop calls and the handles are X11's.
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr)) fail("cannot open the X display");
-    return std::make_unique<GtkBackend>();
+    return std::make_unique<GtkBackend>(describe(painting));
 }
 
 }  // namespace fw::gtk

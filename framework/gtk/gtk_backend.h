@@ -23,7 +23,8 @@ namespace fw::gtk {
 
 class GtkBackend final : public Backend {
 public:
-    GtkBackend();
+    /// `painting` says how the pages paint; logged when the first page is made.
+    explicit GtkBackend(std::string painting);
 
     void attach(BackendHost& host) override { host_ = &host; }
     void configure(const Config& config) override { config_ = config; }
@@ -97,6 +98,7 @@ private:
     MainLoop loop_;
     BackendHost* host_ = nullptr;
     Config config_;
+    std::string painting_;
     X11Desktop desktop_;
     X11Shortcuts shortcuts_;
     X11MouseHooks mouse_hooks_;
