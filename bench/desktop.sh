@@ -6,7 +6,8 @@
 #      capture, the PNG encoding and the write); (b) one capture as a whole process, ours
 #      against scrot and maim on the same screen, as ratios;
 #   2. the processor time of the program and of its web processes, in percent of one core,
-#      while the pointer moves for 10 s with a skin shown (and without one, for reference);
+#      while the pointer moves for 10 s with a skin shown, also with 20 other windows open
+#      (the follower searches the window list on every pass), and without a skin;
 #   3. Ctrl+7 to the lens painted on the screen (also with WebKit's accelerated compositing
 #      off, for reference: under Xvfb it runs on a software renderer).
 # Medians of several runs.   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in
@@ -107,7 +108,7 @@ read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); 
 moves=$(awk -v x="$centre_x" -v y="$centre_y" 'BEGIN {
   for (i = 0; i < 1000; i++) printf "mousemove %d %d sleep 0.01 ", x + 300 * cos(i / 50), y + 300 * sin(i / 50) }')
 hertz=$(getconf CLK_TCK)
-follow() {  # $1: the skin, or empty
+follow() {  # $1: the skin, or empty; $2: what else is on the screen
   start_tavrel "" "$1"
   if [ -n "$1" ]; then wait_for 20 shown cursor || { echo "the skin is not shown"; exit 1; }; fi
   local host web network start end
@@ -116,10 +117,14 @@ follow() {  # $1: the skin, or empty
   xdotool $moves
   end=$(now_us)
   percent() { awk -v t="$(($(ticks "$1") - $2))" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.1f", 100 * t / hz / (us / 1e6)}'; }
-  echo "  ${1:-no skin}: program $(percent tavrel "$host") %, web process $(percent WebKitWebProces "$web") %, network process $(percent WebKitNetworkP "$network") % over $(ms_between "$start" "$end") ms;" \
+  echo "  ${1:-no skin}${2:+ $2}: program $(percent tavrel "$host") %, web process $(percent WebKitWebProces "$web") %, network process $(percent WebKitNetworkP "$network") % over $(ms_between "$start" "$end") ms;" \
        "the overlay at $(geometry_of cursor | cut -d' ' -f1,2,5)"
   stop_program
 }
 echo "2. processor time while the pointer moves, percent of one core:"
 follow arrow
+"$bench/bench_desktop_windows" 20 &
+windows=$!
+follow arrow "with 20 other windows"
+kill "$windows"
 follow ""
