@@ -121,8 +121,12 @@ void GtkBackend::set_always_on_top(uint64_t id, bool on_top) {
     if (window.click_through && on_top) gdk_window_raise(gtk_widget_get_window(window.window));
 }
 
-// X11 has no way to keep a window out of other programs' captures: the flag is kept.
-void GtkBackend::set_content_protected(uint64_t id, bool protect) { at(id).content_protected = protect; }
+// X11 has no way to keep a window out of other programs' captures: only our own leave it out.
+void GtkBackend::set_content_protected(uint64_t id, bool protect) {
+    NativeWindow& window = at(id);
+    window.content_protected = protect;
+    desktop_.set_content_protected(gdk_x11_window_get_xid(gtk_widget_get_window(window.window)), protect);
+}
 
 void GtkBackend::set_ignore_cursor_events(uint64_t id, bool ignore) {
     NativeWindow& window = at(id);

@@ -46,6 +46,9 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options) {
         g_free(name);
     }
     gtk_widget_destroy(dialog);
+    // The caller may hold the main loop next (the save flow pauses, then captures the
+    // screen): the server must have taken the dialog away before this returns.
+    gdk_display_sync(gdk_display_get_default());
     return path;
 }
 

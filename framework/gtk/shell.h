@@ -29,6 +29,7 @@ public:
     /// Failure when no handler takes the URL.
     void open_url(const std::string& url);
     /// Blocking; from another thread the dialog runs on the main thread and is waited for.
+    /// The X server has destroyed the dialog when it returns.
     std::optional<std::string> save_dialog(const SaveDialogOptions& options);
 
 private:

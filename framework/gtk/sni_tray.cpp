@@ -46,10 +46,13 @@ GDBusNodeInfo* node_info() {
     return info;
 }
 
+// A call is answered before the program acts on it: the click may end the program (quit)
+// or hold the main loop for long (a dialog), and the tray host waits for the answer.
 void on_item_call(GDBusConnection*, const char*, const char*, const char*, const char* method,
                   GVariant*, GDBusMethodInvocation* invocation, gpointer data) {
-    static_cast<SniTray*>(data)->item_method(method);
+    const std::string name = method;
     g_dbus_method_invocation_return_value(invocation, nullptr);
+    static_cast<SniTray*>(data)->item_method(name);
 }
 
 GVariant* on_item_property(GDBusConnection*, const char*, const char*, const char*,
@@ -67,8 +70,9 @@ void on_menu_call(GDBusConnection*, const char*, const char*, const char*, const
         int32_t item = 0;
         const char* event_id = nullptr;
         g_variant_get(parameters, "(i&svu)", &item, &event_id, nullptr, nullptr);
-        tray->menu_event(item, event_id);
+        const std::string event = event_id;  // the answer frees the parameters
         g_dbus_method_invocation_return_value(invocation, nullptr);
+        tray->menu_event(item, event);
     } else {
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(b)", FALSE));
     }

@@ -1,5 +1,5 @@
-// Monitors (RandR), screen capture (MIT-SHM, plain GetImage as the fallback) and the
-// text-scale setting.
+// Monitors (RandR), screen capture (MIT-SHM, plain GetImage as the fallback; composed
+// without our protected windows when one is in the way) and the text-scale setting.
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "fw/failure.h"
+#include "x11_compose.h"
 #include "x11_desktop.h"
 
 namespace fw::gtk {
@@ -31,7 +32,7 @@ Image to_bgrx(XImage* image) {
     return out;
 }
 
-std::optional<Image> capture_shm(Display* d, ::Window root, int x, int y, unsigned w, unsigned h) {
+std::optional<Image> capture_shm(Display* d, Drawable from, int x, int y, unsigned w, unsigned h) {
     if (!XShmQueryExtension(d)) return std::nullopt;
     XShmSegmentInfo segment{};
     XImage* image = XShmCreateImage(d, DefaultVisual(d, DefaultScreen(d)),
@@ -45,7 +46,7 @@ std::optional<Image> capture_shm(Display* d, ::Window root, int x, int y, unsign
         segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
         segment.readOnly = False;
         if (segment.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(d, &segment)) {
-            if (XShmGetImage(d, root, image, x, y, AllPlanes) && image->bits_per_pixel == 32)
+            if (XShmGetImage(d, from, image, x, y, AllPlanes) && image->bits_per_pixel == 32)
                 out = to_bgrx(image);
             XShmDetach(d, &segment);
             XSync(d, False);
@@ -56,6 +57,50 @@ std::optional<Image> capture_shm(Display* d, ::Window root, int x, int y, unsign
     image->data = nullptr;
     XDestroyImage(image);
     return out;
+}
+
+std::optional<Image> read_drawable(Display* d, Drawable from, const Area& area) {
+    auto image = capture_shm(d, from, area.x, area.y, area.width, area.height);
+    if (image) return image;
+    XImage* plain = XGetImage(d, from, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
+    if (plain && plain->bits_per_pixel == 32) image = to_bgrx(plain);
+    if (plain) XDestroyImage(plain);
+    return image;
+}
+
+// Where nothing can be composed (a server without Composite), our protected windows'
+// parts of the picture are blacked out: what is under them is lost, they are not shown.
+void black_out(Image& image, const Area& area, const std::vector<Area>& parts) {
+    for (const Area& part : parts)
+        for (unsigned row = 0; row < part.height; ++row)
+            std::memset(image.pixels.data() +
+                            static_cast<std::size_t>(part.y - area.y + static_cast<int>(row)) * image.stride +
+                            static_cast<std::size_t>(part.x - area.x) * 4,
+                        0, std::size_t{part.width} * 4);
+}
+
+// The screen's picture of `area`, composed from the other windows when one of our
+// protected windows is in it. The composed picture never reads the screen: what the
+// screen shows may lag behind a moving window (the pointer overlay) by a frame of the
+// compositing manager.
+std::optional<Image> read_screen(Display* d, const Area& area, const std::set<Hwnd>& protected_own,
+                                 bool redirected) {
+    // Leaving out a window manager's frame with its window: the frame shows its title.
+    std::set<::Window> left_out;
+    for (Hwnd window : protected_own)
+        if (const ::Window top = top_level_of(d, window)) left_out.insert(top);
+    std::vector<Area> parts;
+    for (const Area& rect : viewable_rects(d, left_out))
+        if (const Area part = intersection(rect, area); !empty(part)) parts.push_back(part);
+    if (parts.empty() || !redirected) {
+        auto image = read_drawable(d, DefaultRootWindow(d), area);
+        if (image) black_out(*image, area, parts);
+        return image;
+    }
+    const Pixmap composed = compose_area(d, area, left_out);
+    auto image = read_drawable(d, composed, {0, 0, area.width, area.height});
+    XFreePixmap(d, composed);
+    return image;
 }
 
 }  // namespace
@@ -94,13 +139,9 @@ Image X11Desktop::capture_monitor(const Monitor& monitor) {
 
 Image X11Desktop::capture_area(int x, int y, unsigned width, unsigned height) {
     if (width == 0 || height == 0) fail("capture of an empty area");
+    const std::set<Hwnd> protected_own = protected_windows();
     auto lock = x_.lock();
-    auto image = capture_shm(x_.display(), x_.root(), x, y, width, height);
-    if (!image) {
-        XImage* plain = XGetImage(x_.display(), x_.root(), x, y, width, height, AllPlanes, ZPixmap);
-        if (plain && plain->bits_per_pixel == 32) image = to_bgrx(plain);
-        if (plain) XDestroyImage(plain);
-    }
+    auto image = read_screen(x_.display(), {x, y, width, height}, protected_own, redirected_);
     x_.sync_errors();
     if (!image) fail("the screen could not be captured");
     return std::move(*image);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop calls on X11, on a connection of their own (any thread may call them).
 // Windows are X window ids. Requests on the application's own windows go to the main
-// thread through `OwnWindows`, so GTK keeps knowing their state.
+// thread through `OwnWindows`, so GTK keeps knowing their state. Captures leave our
+// content-protected windows out (see x11_compose.h).
 #include <atomic>
 #include <functional>
 #include <map>
@@ -28,9 +29,11 @@ class X11Desktop final : public DesktopServices {
 public:
     explicit X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request);
 
-    /// The backend tells which windows are its own, and GDK's scale factor.
+    /// The backend tells which windows are its own, which of them captures leave out, and
+    /// GDK's scale factor.
     void add_own_window(Hwnd window);
     void remove_own_window(Hwnd window);
+    void set_content_protected(Hwnd window, bool protect);
     void set_scale_factor(double scale) { scale_ = scale; }
 
     bool get_cursor_pos(Point& out) override;
@@ -61,6 +64,7 @@ public:
 
 private:
     bool is_own(Hwnd window);
+    std::set<Hwnd> protected_windows();
     std::vector<Monitor> monitors();
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);
     std::string window_title(::Window window);
@@ -68,9 +72,12 @@ private:
     Image capture_area(int x, int y, unsigned width, unsigned height);
 
     X11Connection x_;
+    /// Every top-level window's contents are kept off screen, so captures can be composed.
+    bool redirected_ = false;
     std::function<void(const OwnWindowRequest&)> own_window_request_;
     std::mutex own_mutex_;
     std::set<Hwnd> own_windows_;
+    std::set<Hwnd> protected_windows_;  ///< own windows left out of captures
     std::map<Hwnd, int32_t> extended_styles_;  ///< kept only: X11 has no such styles
     std::atomic<double> scale_{1.0};
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "x11_compose.h"
 #include "x11_desktop.h"
 
 namespace fw::gtk {
@@ -28,8 +29,16 @@ std::string truncate_utf16(const std::string& text, int max_units) {
 
 }  // namespace
 
+// The windows are redirected for the whole run, not for each capture: a window redirected
+// at capture time starts with a copy of what the screen shows, so its hidden parts (those
+// under our protected windows) would show the protected window until its program
+// repaints them.
 X11Desktop::X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request)
-    : own_window_request_(std::move(own_window_request)) {}
+    : own_window_request_(std::move(own_window_request)) {
+    auto lock = x_.lock();
+    redirected_ = redirect_top_levels(x_.display());
+    x_.sync_errors();
+}
 
 void X11Desktop::add_own_window(Hwnd window) {
     std::scoped_lock guard(own_mutex_);
@@ -39,6 +48,18 @@ void X11Desktop::add_own_window(Hwnd window) {
 void X11Desktop::remove_own_window(Hwnd window) {
     std::scoped_lock guard(own_mutex_);
     own_windows_.erase(window);
+    protected_windows_.erase(window);
+}
+
+void X11Desktop::set_content_protected(Hwnd window, bool protect) {
+    std::scoped_lock guard(own_mutex_);
+    if (protect) protected_windows_.insert(window);
+    else protected_windows_.erase(window);
+}
+
+std::set<Hwnd> X11Desktop::protected_windows() {
+    std::scoped_lock guard(own_mutex_);
+    return protected_windows_;
 }
 
 bool X11Desktop::is_own(Hwnd window) {

@@ -15,16 +15,20 @@ wait_for() {  # wait_for SECONDS COMMAND...: true once the command succeeds
   done
 }
 
-# The X window whose role (the backend sets it to the window's label) is $1.
-window_by_label() {
-  local id
+# The X windows whose role (the backend sets it to the window's label) is $1, one a line:
+# the first $2 of them (all without $2); fails when there is none.
+windows_by_label() {
+  local id found=0
   for id in $(xwininfo -root -tree | grep -o '^ *0x[0-9a-f]*' | tr -d ' '); do
     if xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"$"; then
-      echo "$id"; return 0
+      echo "$id"
+      found=$((found + 1))
+      [ "$found" = "${2:-}" ] && break
     fi
   done
-  return 1
+  [ "$found" -gt 0 ]
 }
+window_by_label() { windows_by_label "$1" 1; }
 
 # "X Y WIDTH HEIGHT STATE" of a window (the absolute position of its client area).
 window_geometry() {
@@ -45,8 +49,10 @@ start_program() {
   chmod 700 "$runtime"
   config_dir="$home/.config/com.tavrelapp.desktop"
   log_file="$config_dir/logs/Tavrel鼠标助手.log"
-  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-    setsid "$1" >"$2" 2>&1 &
+  # The command before the program that gives it its home and runtime folder (also for
+  # a second launch); every step execs the next, so $! is the program's own id.
+  in_program_home=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
+  "${in_program_home[@]}" setsid "$1" >"$2" 2>&1 &
   pid=$!
   trap stop_program EXIT
 }
@@ -60,6 +66,27 @@ started() { [ -f "$log_file" ] && grep -q "启动成功" "$log_file"; }
 geometry_of() { local id; id=$(window_by_label "$1") && window_geometry "$id"; }
 shown() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsViewable" ]; }
 hidden() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsUnMapped" ]; }
+closed() { ! window_by_label "$1" >/dev/null; }
+# True when the window manager's active window is the window labelled $1.
+active() { local id; id=$(window_by_label "$1") && [ "$(xdotool getactivewindow)" = "$((id))" ]; }
+
+# Sets screen_w and screen_h to the size of the X screen.
+read_screen_size() {
+  read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+}
+# The colour of the screen's pixel at ($1, $2), as the compositor painted it.
+screen_colour_at() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
+# Saves the screen's area $1 (WIDTHxHEIGHT+X+Y) as the PNG file $2.
+save_screen_area() { import -window root -crop "$1" +repage "$2"; }
+# True when the screen's area $1 differs from the picture $2 (saved from it) in at least
+# $3 percent of its pixels; the area as it is now goes to $4.
+area_repainted() {
+  local changed total
+  save_screen_area "$1" "$4" || return 1
+  changed=$(compare -metric AE "$2" "$4" null: 2>&1)
+  total=$(identify -format '%[fx:w*h]' "$2")
+  [ "${changed%%.*}" -ge $((total * $3 / 100)) ]
+}
 
 # Ends the suite: its verdict from the checks.
 finish() {
@@ -68,4 +95,11 @@ finish() {
     exit 1
   fi
   echo "e2e: all checks passed"
+}
+
+# The largest difference of any channel, 0 to 255, between the rectangle W×H+X+Y of an
+# image and the colour RRGGBB.
+colour_difference() {  # colour_difference IMAGE W H X Y RRGGBB
+  convert "$1" -crop "${2}x${3}+${4}+${5}" +repage \( +clone -fill "#$6" -colorize 100 \) \
+    -compose difference -composite -format '%[fx:int(255*max(maxima.r,max(maxima.g,maxima.b)))]' info:
 }

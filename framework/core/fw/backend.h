@@ -102,7 +102,8 @@ public:
     virtual void remove_tray() = 0;
     virtual void open_url(const std::string& url) = 0;
     virtual void notify(const std::string& identifier, const std::string& body) = 0;
-    /// Blocking; may be called from any thread.
+    /// Blocking; may be called from any thread. The dialog has left the screen when it
+    /// returns, so a capture may follow at once.
     virtual std::optional<std::string> save_dialog(const SaveDialogOptions& options) = 0;
     /// Events are delivered on a thread of the hook's own.
     virtual bool install_mouse_hook(std::function<void(const MouseEvent&)> callback) = 0;

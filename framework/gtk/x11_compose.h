@@ -1,0 +1,41 @@
+#pragma once
+// A picture of part of the screen composed from the top-level windows' own contents
+// (Composite + Render) instead of read from the screen, so that some windows can be left
+// out of it: the root's children as the server stacks them, each from the off-screen
+// pixmap the Composite extension keeps for it, blended by its alpha over the wallpaper.
+#include <X11/Xlib.h>
+
+#include <set>
+#include <vector>
+
+namespace fw::gtk {
+
+/// A rectangle of the root, in the root's pixels.
+struct Area {
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0;
+};
+
+/// Has the server keep an off-screen copy of every top-level window, present and future,
+/// for as long as `display` stays open (automatic redirection: the server still draws
+/// the screen itself; where a compositing manager redirects the windows too, nothing
+/// changes). False when the server lacks Composite or Render: nothing can be composed.
+bool redirect_top_levels(Display* display);
+
+/// The child of the root that holds `window`: its window manager's frame, or the window
+/// itself when it has none (override-redirect). 0 when the window is gone.
+::Window top_level_of(Display* display, ::Window window);
+
+/// The rectangle of a top-level window, border included, when it is viewable.
+std::vector<Area> viewable_rects(Display* display, const std::set<::Window>& top_levels);
+
+/// The part two rectangles share; empty (width or height 0) when they do not meet.
+Area intersection(const Area& a, const Area& b);
+inline bool empty(const Area& a) { return a.width == 0 || a.height == 0; }
+
+/// A pixmap of the root's depth, `area.width` × `area.height`, showing `area` as the
+/// screen would without the top-level windows `left_out`. The caller frees it. Windows
+/// that vanish meanwhile are skipped (their errors are left on the connection).
+Pixmap compose_area(Display* display, const Area& area, const std::set<::Window>& left_out);
+
+}  // namespace fw::gtk

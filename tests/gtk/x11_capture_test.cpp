@@ -1,0 +1,123 @@
+// Our captures leave our content-protected windows out and keep every other window, on the
+// end-to-end desktop (openbox and a compositing manager) and on private X servers without
+// a compositing manager or without the Composite extension. Run by tests/e2e/on_desktop
+// only: they put windows on the desktop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "x11_desktop.h"
+#include "x_test_windows.h"
+
+namespace fw::gtk {
+namespace {
+
+using testing::colour_at;
+using testing::near;
+using testing::PrivateXServer;
+using testing::Rgb;
+using testing::TestWindows;
+
+constexpr unsigned long red = 0xff0000, blue = 0x0000ff, green = 0x00ff00, yellow = 0xffff00;
+// Red at half opacity, premultiplied.
+constexpr unsigned long half_red = 0x80800000;
+
+class X11CaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("TAVREL_E2E_DESKTOP")) GTEST_SKIP() << "only on the end-to-end desktop";
+    }
+};
+
+struct Box {
+    int x, y;
+    unsigned width, height;
+};
+
+Monitor monitor_at_origin(X11Desktop& desktop) {
+    const auto monitor = desktop.monitor_from_point({0, 0});
+    if (!monitor) throw std::runtime_error("no monitor at (0, 0)");
+    return *monitor;
+}
+
+// Our desktop connection (made first: it redirects the windows) and the test's windows on
+// $DISPLAY: a blue window, and a red one of ours, content-protected, over part of it.
+struct Scene {
+    Scene(Box blue_box, Box red_box)
+        : blue_window(windows.opaque(blue_box.x, blue_box.y, blue_box.width, blue_box.height, blue)),
+          hidden(windows.opaque(red_box.x, red_box.y, red_box.width, red_box.height, red)) {
+        desktop.add_own_window(hidden);
+        desktop.set_content_protected(hidden, true);
+    }
+    Image capture() { return desktop.capture_monitor(monitor); }
+    Rgb at(const Image& capture, Point p) const { return colour_at(capture, monitor, p.x, p.y); }
+
+    X11Desktop desktop{[](const OwnWindowRequest&) {}};
+    TestWindows windows;
+    Monitor monitor = monitor_at_origin(desktop);
+    ::Window blue_window;
+    ::Window hidden;
+};
+
+Point centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+TEST_F(X11CaptureTest, AProtectedWindowAndItsFrameAreLeftOutAndTheOthersKept) {
+    Scene scene({100, 100, 600, 400}, {150, 220, 120, 120});
+    const ::Window glass = scene.windows.translucent(400, 220, 120, 120, half_red);
+    const ::Window kept = scene.windows.opaque(800, 100, 100, 100, green);
+
+    const Image capture = scene.capture();
+    const Rect frame = scene.windows.frame_rect(scene.hidden);
+    EXPECT_EQ(scene.at(capture, centre(scene.windows.client_rect(scene.hidden))), (Rgb{0, 0, 255}));
+    EXPECT_EQ(scene.at(capture, {frame.left + 2, frame.top + 2}), (Rgb{0, 0, 255}))
+        << "the window manager's frame of the protected window is left out too";
+    const Rgb blended = scene.at(capture, centre(scene.windows.client_rect(glass)));
+    EXPECT_TRUE(near(blended, {128, 0, 127})) << blended;
+    EXPECT_EQ(scene.at(capture, centre(scene.windows.client_rect(kept))), (Rgb{0, 255, 0}));
+}
+
+TEST_F(X11CaptureTest, AWindowNoLongerProtectedIsCapturedAgain) {
+    Scene scene({100, 100, 400, 300}, {150, 150, 120, 120});
+    const Point middle = centre(scene.windows.client_rect(scene.hidden));
+    EXPECT_EQ(scene.at(scene.capture(), middle), (Rgb{0, 0, 255}));
+
+    scene.desktop.set_content_protected(scene.hidden, false);
+    // The screen itself is read now: the compositing manager paints the window soon.
+    Rgb seen;
+    for (int i = 0; i < 200 && seen != Rgb{255, 0, 0}; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        seen = scene.at(scene.capture(), middle);
+    }
+    EXPECT_EQ(seen, (Rgb{255, 0, 0}));
+}
+
+TEST_F(X11CaptureTest, WithoutACompositingManagerTheWindowsBelowAndTheWallpaperShow) {
+    PrivateXServer server;
+    Scene scene({50, 50, 200, 200}, {150, 150, 200, 200});
+    scene.windows.translucent(400, 50, 100, 100, half_red);
+    scene.windows.set_wallpaper(yellow);
+
+    const Image capture = scene.capture();
+    EXPECT_EQ(scene.at(capture, {100, 100}), (Rgb{0, 0, 255}));
+    EXPECT_EQ(scene.at(capture, {200, 200}), (Rgb{0, 0, 255})) << "under the protected window";
+    EXPECT_EQ(scene.at(capture, {300, 300}), (Rgb{255, 255, 0})) << "the wallpaper under it";
+    EXPECT_EQ(scene.at(capture, {600, 400}), (Rgb{255, 255, 0}));
+    const Rgb blended = scene.at(capture, {450, 100});
+    EXPECT_TRUE(near(blended, {255, 127, 0})) << blended;
+}
+
+TEST_F(X11CaptureTest, WithoutTheCompositeExtensionAProtectedWindowIsBlackedOut) {
+    PrivateXServer server({"-extension", "Composite"});
+    Scene scene({50, 50, 200, 200}, {150, 150, 200, 200});
+
+    const Image capture = scene.capture();
+    EXPECT_EQ(scene.at(capture, {100, 100}), (Rgb{0, 0, 255}));
+    EXPECT_EQ(scene.at(capture, {200, 200}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(scene.at(capture, {340, 340}), (Rgb{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace fw::gtk
