@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         press_ctrl_7(display);
         const FileTimes file = watch_file(inotify, start);
+        // The enlarged photo differs from the photo in about 80 % of the line pixels.
         const auto lens = poll_screen(probe, start, [&](const auto& now) {
             const Change c = change(before, now);
             return c.changed > 0.6 && c.white < 0.05;
