@@ -79,10 +79,9 @@ void black_out(Image& image, const Area& area, const std::vector<Area>& parts) {
                         0, std::size_t{part.width} * 4);
 }
 
-// The screen's picture of `area`, composed from the other windows when one of our
-// protected windows is in it. The composed picture never reads the screen: what the
-// screen shows may lag behind a moving window (the pointer overlay) by a frame of the
-// compositing manager.
+// The screen's picture of `area`; where one of our protected windows is, composed from the
+// other windows. Outside those parts the screen itself is read, so the desktop's own
+// background and what a compositing manager draws stay in the picture.
 std::optional<Image> read_screen(Display* d, const Area& area, const std::set<Hwnd>& protected_own,
                                  bool redirected) {
     // Leaving out a window manager's frame with its window: the frame shows its title.
@@ -97,7 +96,7 @@ std::optional<Image> read_screen(Display* d, const Area& area, const std::set<Hw
         if (image) black_out(*image, area, parts);
         return image;
     }
-    const Pixmap composed = compose_area(d, area, left_out);
+    const Pixmap composed = compose_area(d, area, parts, left_out);
     auto image = read_drawable(d, composed, {0, 0, area.width, area.height});
     XFreePixmap(d, composed);
     return image;

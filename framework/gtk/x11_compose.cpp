@@ -55,8 +55,8 @@ Pixmap wallpaper(Display* d) {
     return 0;
 }
 
-// X offers no way to read the root's own background: without a wallpaper the picture's
-// ground is black.
+// Under our protected windows: the wallpaper, or black where the desktop publishes none
+// (X offers no way to read the root's own background).
 void paint_background(Display* d, Picture target, const Area& area) {
     const XRenderColor black{0, 0, 0, 0xffff};
     XRenderFillRectangle(d, PictOpSrc, target, &black, 0, 0, area.width, area.height);
@@ -71,10 +71,32 @@ void paint_background(Display* d, Picture target, const Area& area) {
     XRenderFreePicture(d, source);
 }
 
-// One window's contents over what is below it, clipped to its shape, blended by its alpha
-// when its visual has one (our transparent canvas).
+// What the screen shows of `area`, windows and what a compositing manager draws itself.
+void copy_screen(Display* d, Picture target, const Area& area) {
+    XRenderPictureAttributes inferiors{};
+    inferiors.subwindow_mode = IncludeInferiors;
+    const Picture screen =
+        XRenderCreatePicture(d, DefaultRootWindow(d),
+                             XRenderFindVisualFormat(d, DefaultVisual(d, DefaultScreen(d))),
+                             CPSubwindowMode, &inferiors);
+    XRenderComposite(d, PictOpSrc, screen, None, target, area.x, area.y, 0, 0, 0, 0, area.width,
+                     area.height);
+    XRenderFreePicture(d, screen);
+}
+
+// `parts` as a region of the composed pixmap.
+XserverRegion region_of(Display* d, const Area& area, const std::vector<Area>& parts) {
+    std::vector<XRectangle> rects;
+    for (const Area& part : parts)
+        rects.push_back({static_cast<short>(part.x - area.x), static_cast<short>(part.y - area.y),
+                         static_cast<unsigned short>(part.width), static_cast<unsigned short>(part.height)});
+    return XFixesCreateRegion(d, rects.data(), static_cast<int>(rects.size()));
+}
+
+// One window's contents over what is below it, clipped to its shape and to `parts`, blended
+// by its alpha when its visual has one (our transparent canvas).
 void paint_window(Display* d, Picture target, ::Window window, const XWindowAttributes& a,
-                  const Area& area) {
+                  const Area& area, XserverRegion parts) {
     XRenderPictFormat* format = XRenderFindVisualFormat(d, a.visual);
     if (!format) return;
     const Pixmap contents = XCompositeNameWindowPixmap(d, window);
@@ -83,6 +105,7 @@ void paint_window(Display* d, Picture target, ::Window window, const XWindowAttr
     const Picture source = XRenderCreatePicture(d, contents, format, CPSubwindowMode, &inferiors);
     const XserverRegion shape = XFixesCreateRegionFromWindow(d, window, WindowRegionBounding);
     XFixesTranslateRegion(d, shape, a.x + a.border_width - area.x, a.y + a.border_width - area.y);
+    XFixesIntersectRegion(d, shape, shape, parts);
     XFixesSetPictureClipRegion(d, target, 0, 0, shape);
     const Area outer = outer_rect(a);
     XRenderComposite(d, PictOpOver, source, None, target, 0, 0, 0, 0, outer.x - area.x,
@@ -132,22 +155,28 @@ Area intersection(const Area& a, const Area& b) {
     return {left, top, static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top)};
 }
 
-Pixmap compose_area(Display* d, const Area& area, const std::set<::Window>& left_out) {
+Pixmap compose_area(Display* d, const Area& area, const std::vector<Area>& parts,
+                    const std::set<::Window>& left_out) {
     const int screen = DefaultScreen(d);
     const ::Window root = RootWindow(d, screen);
     const Pixmap pixmap = XCreatePixmap(d, root, area.width, area.height,
                                         static_cast<unsigned>(DefaultDepth(d, screen)));
     const Picture target =
         XRenderCreatePicture(d, pixmap, XRenderFindVisualFormat(d, DefaultVisual(d, screen)), 0, nullptr);
+    copy_screen(d, target, area);
+    const XserverRegion clip = region_of(d, area, parts);
+    XFixesSetPictureClipRegion(d, target, 0, 0, clip);
     paint_background(d, target, area);
+    XFixesSetPictureClipRegion(d, target, 0, 0, None);
     for (::Window window : query_tree(d, root).children) {
         if (left_out.contains(window)) continue;
         XWindowAttributes a{};
         if (!XGetWindowAttributes(d, window, &a) || a.c_class != InputOutput ||
             a.map_state != IsViewable || empty(intersection(outer_rect(a), area)))
             continue;
-        paint_window(d, target, window, a, area);
+        paint_window(d, target, window, a, area, clip);
     }
+    XFixesDestroyRegion(d, clip);
     XRenderFreePicture(d, target);
     return pixmap;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// A picture of part of the screen composed from the top-level windows' own contents
-// (Composite + Render) instead of read from the screen, so that some windows can be left
-// out of it: the root's children as the server stacks them, each from the off-screen
-// pixmap the Composite extension keeps for it, blended by its alpha over the wallpaper.
+// A picture of part of the screen with some windows left out: what the screen shows, except
+// where those windows are; there it is composed from the other top-level windows' own
+// contents (Composite + Render): the root's children as the server stacks them, each from
+// the off-screen pixmap the Composite extension keeps for it, blended by its alpha over the
+// wallpaper.
 #include <X11/Xlib.h>
 
 #include <set>
@@ -34,8 +35,10 @@ Area intersection(const Area& a, const Area& b);
 inline bool empty(const Area& a) { return a.width == 0 || a.height == 0; }
 
 /// A pixmap of the root's depth, `area.width` × `area.height`, showing `area` as the
-/// screen would without the top-level windows `left_out`. The caller frees it. Windows
-/// that vanish meanwhile are skipped (their errors are left on the connection).
-Pixmap compose_area(Display* display, const Area& area, const std::set<::Window>& left_out);
+/// screen would without the top-level windows `left_out`, which cover `parts` of it (root
+/// coordinates, inside `area`). The caller frees it. Windows that vanish meanwhile are
+/// skipped (their errors are left on the connection).
+Pixmap compose_area(Display* display, const Area& area, const std::vector<Area>& parts,
+                    const std::set<::Window>& left_out);
 
 }  // namespace fw::gtk

@@ -97,16 +97,29 @@ TEST_F(X11CaptureTest, AWindowNoLongerProtectedIsCapturedAgain) {
 TEST_F(X11CaptureTest, WithoutACompositingManagerTheWindowsBelowAndTheWallpaperShow) {
     PrivateXServer server;
     Scene scene({50, 50, 200, 200}, {150, 150, 200, 200});
-    scene.windows.translucent(400, 50, 100, 100, half_red);
+    // Half over the protected window: there it is composed, blended with the wallpaper.
+    scene.windows.translucent(300, 300, 100, 100, half_red);
     scene.windows.set_wallpaper(yellow);
 
     const Image capture = scene.capture();
     EXPECT_EQ(scene.at(capture, {100, 100}), (Rgb{0, 0, 255}));
     EXPECT_EQ(scene.at(capture, {200, 200}), (Rgb{0, 0, 255})) << "under the protected window";
-    EXPECT_EQ(scene.at(capture, {300, 300}), (Rgb{255, 255, 0})) << "the wallpaper under it";
+    EXPECT_EQ(scene.at(capture, {280, 340}), (Rgb{255, 255, 0})) << "the wallpaper under it";
     EXPECT_EQ(scene.at(capture, {600, 400}), (Rgb{255, 255, 0}));
-    const Rgb blended = scene.at(capture, {450, 100});
+    const Rgb blended = scene.at(capture, {320, 320});
     EXPECT_TRUE(near(blended, {255, 127, 0})) << blended;
+}
+
+TEST_F(X11CaptureTest, AwayFromAProtectedWindowTheScreenItselfIsKept) {
+    PrivateXServer server;
+    Scene scene({50, 50, 200, 200}, {150, 150, 200, 200});
+    scene.windows.set_root_background(yellow);  // a background no property tells of
+
+    const Image capture = scene.capture();
+    EXPECT_EQ(scene.at(capture, {600, 400}), (Rgb{255, 255, 0})) << "the bare desktop";
+    EXPECT_EQ(scene.at(capture, {200, 200}), (Rgb{0, 0, 255})) << "under the protected window";
+    EXPECT_EQ(scene.at(capture, {300, 300}), (Rgb{0, 0, 0}))
+        << "where nothing is under it and no wallpaper is published";
 }
 
 TEST_F(X11CaptureTest, WithoutTheCompositeExtensionAProtectedWindowIsBlackedOut) {

@@ -60,8 +60,12 @@ TestWindows::TestWindows() : display_(XOpenDisplay(nullptr)) {
 }
 
 TestWindows::~TestWindows() {
-    if (wallpaper_set_)
-        XDeleteProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_XROOTPMAP_ID", False));
+    const ::Window root = DefaultRootWindow(display_);
+    if (wallpaper_set_) XDeleteProperty(display_, root, XInternAtom(display_, "_XROOTPMAP_ID", False));
+    if (background_set_) {
+        XSetWindowBackgroundPixmap(display_, root, None);
+        XClearWindow(display_, root);
+    }
     XCloseDisplay(display_);  // the windows and the wallpaper go with the connection
 }
 
@@ -126,9 +130,19 @@ void TestWindows::set_wallpaper(unsigned long pixel) {
     GC gc = XCreateGC(display_, tile, GCForeground, &values);
     XFillRectangle(display_, tile, gc, 0, 0, 16, 16);
     XFreeGC(display_, gc);
+    XSetWindowBackgroundPixmap(display_, root, tile);
+    XClearWindow(display_, root);
     XChangeProperty(display_, root, XInternAtom(display_, "_XROOTPMAP_ID", False), XA_PIXMAP, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&tile), 1);
-    wallpaper_set_ = true;
+    wallpaper_set_ = background_set_ = true;
+    XSync(display_, False);
+}
+
+void TestWindows::set_root_background(unsigned long pixel) {
+    const ::Window root = DefaultRootWindow(display_);
+    XSetWindowBackground(display_, root, pixel);
+    XClearWindow(display_, root);
+    background_set_ = true;
     XSync(display_, False);
 }
 

@@ -43,14 +43,18 @@ public:
     /// The rectangle of the client area and of the window manager's frame around it.
     Rect client_rect(::Window window);
     Rect frame_rect(::Window window);
-    /// A wallpaper of one colour, published as desktops do (_XROOTPMAP_ID).
+    /// A wallpaper of one colour, shown on the root and published as desktops do
+    /// (_XROOTPMAP_ID).
     void set_wallpaper(unsigned long pixel);
+    /// The root's background alone, published nowhere (as `xsetroot -solid` leaves it).
+    void set_root_background(unsigned long pixel);
 
 private:
     ::Window make(int x, int y, unsigned width, unsigned height, unsigned long pixel, Visual* visual,
                   int depth, Colormap colormap);
     Display* display_;
     bool wallpaper_set_ = false;
+    bool background_set_ = false;
 };
 
 /// Xvfb on a free display, 640 × 480 × 24, made $DISPLAY until it is stopped; `extra`
