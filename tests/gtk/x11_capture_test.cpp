@@ -102,6 +102,19 @@ TEST_F(X11CaptureTest, AWindowNoLongerProtectedIsCapturedAgain) {
     EXPECT_EQ(scene.at(scene.capture_showing(middle, {255, 0, 0}), middle), (Rgb{255, 0, 0}));
 }
 
+TEST_F(X11CaptureTest, OnePictureTakesCapturesOfChangingSizes) {
+    Scene scene({100, 100, 600, 400}, {800, 100, 50, 50});
+    const Point inside = centre(scene.windows.client_rect(scene.blue_window));
+    const Monitor part{std::nullopt, {64, 48}, {inside.x - 32, inside.y - 24}, 1.0};
+    Image picture;
+    for (const Monitor& monitor : {scene.monitor, part, scene.monitor}) {
+        scene.desktop.capture_monitor_into(monitor, picture);
+        ASSERT_EQ(picture.width, monitor.size.width);
+        ASSERT_EQ(picture.pixels.size(), std::size_t{picture.stride} * picture.height);
+        EXPECT_EQ(colour_at(picture, monitor, inside.x, inside.y), (Rgb{0, 0, 255}));
+    }
+}
+
 TEST_F(X11CaptureTest, WithoutACompositingManagerTheWindowsBelowAndTheWallpaperShow) {
     PrivateXServer server;
     Scene scene({50, 50, 200, 200}, {150, 150, 200, 200});
