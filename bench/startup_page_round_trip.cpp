@@ -12,6 +12,7 @@
 
 #include "fw/command.h"
 #include "fw_gtk/backend.h"
+#include "quiet_host.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr const char* page_script = R"JS(
 })();
 )JS";
 
-class Host final : public fw::BackendHost {
+class Host final : public tavrel_bench::QuietHost {
 public:
     explicit Host(fw::Backend& backend) : backend_(backend) {}
     std::vector<double> round_trips_us;
@@ -42,11 +43,6 @@ public:
         backend_.eval(window, "window.__TAVREL_IPC__.receive(" + id.dump() + ", true, null)");
         if (arrivals_ == calls) backend_.post([this] { backend_.stop(0); });
     }
-    void window_event(uint64_t, const fw::WindowEvent&) override {}
-    void window_destroyed(uint64_t) override {}
-    void tray_event(const fw::TrayEvent&) override {}
-    void shortcut_pressed(const fw::Accelerator&) override {}
-    void run_event(const fw::RunEvent&) override {}
 
 private:
     fw::Backend& backend_;

@@ -1,10 +1,6 @@
 // Monitors (RandR), screen capture (MIT-SHM, plain GetImage as the fallback; composed
 // without our protected windows when one is in the way) and the text-scale setting.
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 #include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
 #include <gio/gio.h>
 
@@ -13,59 +9,19 @@
 #include "fw/failure.h"
 #include "x11_compose.h"
 #include "x11_desktop.h"
+#include "x11_shm_image.h"
 
 namespace fw::gtk {
 namespace {
 
-// The image's rows as tightly packed B, G, R, X bytes.
-Image to_bgrx(XImage* image) {
-    Image out;
-    out.width = static_cast<uint32_t>(image->width);
-    out.height = static_cast<uint32_t>(image->height);
-    out.stride = out.width * 4;
-    out.format = PixelFormat::Bgrx8;
-    out.pixels.resize(std::size_t{out.stride} * out.height);
-    for (uint32_t row = 0; row < out.height; ++row)
-        std::memcpy(out.pixels.data() + std::size_t{row} * out.stride,
-                    image->data + std::size_t{row} * static_cast<std::size_t>(image->bytes_per_line),
-                    out.stride);
-    return out;
-}
-
-std::optional<Image> capture_shm(Display* d, Drawable from, int x, int y, unsigned w, unsigned h) {
-    if (!XShmQueryExtension(d)) return std::nullopt;
-    XShmSegmentInfo segment{};
-    XImage* image = XShmCreateImage(d, DefaultVisual(d, DefaultScreen(d)),
-                                    static_cast<unsigned>(DefaultDepth(d, DefaultScreen(d))),
-                                    ZPixmap, nullptr, &segment, w, h);
-    if (!image) return std::nullopt;
-    std::optional<Image> out;
-    const auto bytes = static_cast<std::size_t>(image->bytes_per_line) * h;
-    segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (segment.shmid >= 0) {
-        segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
-        segment.readOnly = False;
-        if (segment.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(d, &segment)) {
-            if (XShmGetImage(d, from, image, x, y, AllPlanes) && image->bits_per_pixel == 32)
-                out = to_bgrx(image);
-            XShmDetach(d, &segment);
-            XSync(d, False);
-        }
-        if (segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment.shmaddr);
-        shmctl(segment.shmid, IPC_RMID, nullptr);
-    }
-    image->data = nullptr;
-    XDestroyImage(image);
-    return out;
-}
-
-std::optional<Image> read_drawable(Display* d, Drawable from, const Area& area) {
-    auto image = capture_shm(d, from, area.x, area.y, area.width, area.height);
-    if (image) return image;
+// `area` of `from` into `out`: through the kept shared memory, else with a plain GetImage.
+bool read_drawable(Display* d, ShmImage& shm, Drawable from, const Area& area, Image& out) {
+    if (shm.read(from, area.x, area.y, area.width, area.height, out)) return true;
     XImage* plain = XGetImage(d, from, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
-    if (plain && plain->bits_per_pixel == 32) image = to_bgrx(plain);
+    const bool read = plain && plain->bits_per_pixel == 32;
+    if (read) copy_bgrx(*plain, out);
     if (plain) XDestroyImage(plain);
-    return image;
+    return read;
 }
 
 // Where nothing can be composed (a server without Composite), our protected windows'
@@ -82,8 +38,8 @@ void black_out(Image& image, const Area& area, const std::vector<Area>& parts) {
 // The screen's picture of `area`; where one of our protected windows is, composed from the
 // other windows. Outside those parts the screen itself is read, so the desktop's own
 // background and what a compositing manager draws stay in the picture.
-std::optional<Image> read_screen(Display* d, const Area& area, const std::set<Hwnd>& protected_own,
-                                 bool redirected) {
+bool read_screen(Display* d, ShmImage& shm, const Area& area, const std::set<Hwnd>& protected_own,
+                 bool redirected, Image& out) {
     // Leaving out a window manager's frame with its window: the frame shows its title.
     std::set<::Window> left_out;
     for (Hwnd window : protected_own)
@@ -92,14 +48,14 @@ std::optional<Image> read_screen(Display* d, const Area& area, const std::set<Hw
     for (const Area& rect : viewable_rects(d, left_out))
         if (const Area part = intersection(rect, area); !empty(part)) parts.push_back(part);
     if (parts.empty() || !redirected) {
-        auto image = read_drawable(d, DefaultRootWindow(d), area);
-        if (image) black_out(*image, area, parts);
-        return image;
+        const bool read = read_drawable(d, shm, DefaultRootWindow(d), area, out);
+        if (read) black_out(out, area, parts);
+        return read;
     }
     const Pixmap composed = compose_area(d, area, parts, left_out);
-    auto image = read_drawable(d, composed, {0, 0, area.width, area.height});
+    const bool read = read_drawable(d, shm, composed, {0, 0, area.width, area.height}, out);
     XFreePixmap(d, composed);
-    return image;
+    return read;
 }
 
 }  // namespace
@@ -132,18 +88,19 @@ std::optional<Monitor> X11Desktop::monitor_from_point(Point point) {
 }
 
 Image X11Desktop::capture_monitor(const Monitor& monitor) {
-    return capture_area(monitor.position.x, monitor.position.y, monitor.size.width,
-                        monitor.size.height);
+    Image out;
+    capture_monitor_into(monitor, out);
+    return out;
 }
 
-Image X11Desktop::capture_area(int x, int y, unsigned width, unsigned height) {
-    if (width == 0 || height == 0) fail("capture of an empty area");
+void X11Desktop::capture_monitor_into(const Monitor& monitor, Image& out) {
+    const Area area{monitor.position.x, monitor.position.y, monitor.size.width, monitor.size.height};
+    if (empty(area)) fail("capture of an empty area");
     const std::set<Hwnd> protected_own = protected_windows();
     auto lock = x_.lock();
-    auto image = read_screen(x_.display(), {x, y, width, height}, protected_own, redirected_);
+    const bool read = read_screen(x_.display(), shm_, area, protected_own, redirected_, out);
     x_.sync_errors();
-    if (!image) fail("the screen could not be captured");
-    return std::move(*image);
+    if (!read) fail("the screen could not be captured");
 }
 
 double X11Desktop::text_scale_factor() {

@@ -50,7 +50,9 @@ X11Connection::~X11Connection() {
 
 std::vector<unsigned char> X11Connection::sync_errors() {
     XSync(display_, False);
-    return std::exchange(errors_, {});
+    return take_errors();
 }
+
+std::vector<unsigned char> X11Connection::take_errors() { return std::exchange(errors_, {}); }
 
 }  // namespace fw::gtk

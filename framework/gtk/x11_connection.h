@@ -25,6 +25,11 @@ public:
     /// Call holding the lock.
     std::vector<unsigned char> sync_errors();
 
+    /// The error codes reported so far, without a round trip to the server. Enough after
+    /// a request that has a reply: the errors of it and of every earlier request arrive
+    /// before the reply does. Call holding the lock.
+    std::vector<unsigned char> take_errors();
+
 private:
     friend int collect_error(Display*, XErrorEvent*);
     Display* display_;

@@ -14,6 +14,7 @@
 
 #include "fw/desktop.h"
 #include "x11_connection.h"
+#include "x11_shm_image.h"
 
 namespace fw::gtk {
 
@@ -61,6 +62,7 @@ public:
 
     std::optional<Monitor> monitor_from_point(Point point) override;
     Image capture_monitor(const Monitor& monitor) override;
+    void capture_monitor_into(const Monitor& monitor, Image& out) override;
 
 private:
     bool is_own(Hwnd window);
@@ -69,9 +71,9 @@ private:
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);
     std::string window_title(::Window window);
     void set_above(::Window window, bool above);
-    Image capture_area(int x, int y, unsigned width, unsigned height);
 
     X11Connection x_;
+    ShmImage shm_{x_.display()};  ///< used holding x_'s lock; goes before the connection
     /// Every top-level window's contents are kept off screen, so captures can be composed.
     bool redirected_ = false;
     std::function<void(const OwnWindowRequest&)> own_window_request_;

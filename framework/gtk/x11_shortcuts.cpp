@@ -35,7 +35,7 @@ gboolean on_readable(gint, GIOCondition, gpointer data) {
 }
 
 gboolean on_idle(gpointer data) {
-    static_cast<X11Shortcuts*>(data)->dispatch_events();
+    static_cast<X11Shortcuts*>(data)->dispatch_queued();
     return G_SOURCE_REMOVE;
 }
 
@@ -47,7 +47,11 @@ X11Shortcuts::X11Shortcuts(PressHandler on_press) : on_press_(std::move(on_press
     watch_ = g_unix_fd_add(ConnectionNumber(x_.display()), G_IO_IN, on_readable, this);
 }
 
-X11Shortcuts::~X11Shortcuts() { g_source_remove(watch_); }
+X11Shortcuts::~X11Shortcuts() {
+    g_source_remove(watch_);
+    auto lock = x_.lock();
+    if (idle_) g_source_remove(idle_);
+}
 
 std::optional<X11Shortcuts::Grab> X11Shortcuts::to_grab(const Accelerator& chord) {
     const KeySym symbol = keysym_for_key(chord.key);
@@ -75,7 +79,7 @@ bool X11Shortcuts::grab(const Accelerator& chord) {
     }
     grabs_[*key] = chord;
     // The sync may have read events into Xlib's queue, which no readable socket reports.
-    g_idle_add(on_idle, this);
+    if (!idle_) idle_ = g_idle_add(on_idle, this);
     return true;
 }
 
@@ -92,6 +96,14 @@ void X11Shortcuts::release(const Accelerator& chord) {
     ungrab(*key);
     grabs_.erase(*key);
     x_.sync_errors();
+}
+
+void X11Shortcuts::dispatch_queued() {
+    {
+        auto lock = x_.lock();
+        idle_ = 0;
+    }
+    dispatch_events();
 }
 
 void X11Shortcuts::dispatch_events() {

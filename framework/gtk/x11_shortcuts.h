@@ -26,6 +26,8 @@ public:
 
     /// Reads the pending events; the main loop calls it when the connection is readable.
     void dispatch_events();
+    /// The same from the idle callback that `grab` schedules.
+    void dispatch_queued();
 
 private:
     using Grab = std::pair<unsigned, unsigned>;  ///< key code, modifier mask
@@ -36,6 +38,7 @@ private:
     PressHandler on_press_;
     unsigned num_lock_mask_ = 0;
     unsigned watch_ = 0;
+    unsigned idle_ = 0;  ///< the scheduled dispatch_queued, under x_'s lock
     std::map<Grab, Accelerator> grabs_;
 };
 

@@ -81,7 +81,7 @@ std::vector<unsigned long> X11Desktop::property(::Window window, const char* nam
         out.assign(values, values + count);
     }
     if (data) XFree(data);
-    x_.sync_errors();
+    x_.take_errors();
     return out;
 }
 
@@ -97,7 +97,7 @@ std::string X11Desktop::window_title(::Window window) {
                            &count, &after, &data) == Success && data && format == 8)
         title.assign(reinterpret_cast<char*>(data), count);
     if (data) XFree(data);
-    x_.sync_errors();
+    x_.take_errors();
     return title;
 }
 
@@ -116,7 +116,7 @@ std::string X11Desktop::get_class_name(Hwnd window, int max_units) {
         XFree(hint.res_name);
         XFree(hint.res_class);
     }
-    x_.sync_errors();
+    x_.take_errors();
     return truncate_utf16(name, max_units);
 }
 
@@ -149,7 +149,7 @@ bool X11Desktop::is_window_visible(Hwnd window) {
     auto lock = x_.lock();
     XWindowAttributes attributes{};
     const bool ok = window && XGetWindowAttributes(x_.display(), window, &attributes);
-    x_.sync_errors();
+    x_.take_errors();
     return ok && attributes.map_state == IsViewable;
 }
 
@@ -160,7 +160,7 @@ std::optional<Rect> X11Desktop::get_window_rect(Hwnd window) {
     ::Window child = 0;
     if (!window || !XGetWindowAttributes(x_.display(), window, &attributes) ||
         !XTranslateCoordinates(x_.display(), window, x_.root(), 0, 0, &x, &y, &child)) {
-        x_.sync_errors();
+        x_.take_errors();
         return std::nullopt;
     }
     // The rectangle includes the frame, as on the original platform.

@@ -4,6 +4,7 @@
 // only: they put windows on the desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -53,6 +54,16 @@ struct Scene {
         desktop.set_content_protected(hidden, true);
     }
     Image capture() { return desktop.capture_monitor(monitor); }
+    // Away from protected windows the screen itself is read, which the compositing manager
+    // paints soon, not at once: captures until `p` shows `want` (or two seconds pass).
+    Image capture_showing(Point p, Rgb want) {
+        Image image = capture();
+        for (int i = 0; i < 200 && at(image, p) != want; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            image = capture();
+        }
+        return image;
+    }
     Rgb at(const Image& capture, Point p) const { return colour_at(capture, monitor, p.x, p.y); }
 
     X11Desktop desktop{[](const OwnWindowRequest&) {}};
@@ -66,15 +77,18 @@ Point centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom)
 
 TEST_F(X11CaptureTest, AProtectedWindowAndItsFrameAreLeftOutAndTheOthersKept) {
     Scene scene({100, 100, 600, 400}, {150, 220, 120, 120});
-    const ::Window glass = scene.windows.translucent(400, 220, 120, 120, half_red);
+    // Over the protected window's right edge: there it is composed, blended with the blue.
+    const ::Window glass = scene.windows.translucent(240, 240, 120, 120, half_red);
     const ::Window kept = scene.windows.opaque(800, 100, 100, 100, green);
 
-    const Image capture = scene.capture();
+    const Image capture = scene.capture_showing(centre(scene.windows.client_rect(kept)), {0, 255, 0});
     const Rect frame = scene.windows.frame_rect(scene.hidden);
     EXPECT_EQ(scene.at(capture, centre(scene.windows.client_rect(scene.hidden))), (Rgb{0, 0, 255}));
     EXPECT_EQ(scene.at(capture, {frame.left + 2, frame.top + 2}), (Rgb{0, 0, 255}))
         << "the window manager's frame of the protected window is left out too";
-    const Rgb blended = scene.at(capture, centre(scene.windows.client_rect(glass)));
+    const Rect over = scene.windows.client_rect(glass);
+    const Point both{(over.left + std::min(over.right, frame.right)) / 2, (over.top + over.bottom) / 2};
+    const Rgb blended = scene.at(capture, both);
     EXPECT_TRUE(near(blended, {128, 0, 127})) << blended;
     EXPECT_EQ(scene.at(capture, centre(scene.windows.client_rect(kept))), (Rgb{0, 255, 0}));
 }
@@ -85,13 +99,20 @@ TEST_F(X11CaptureTest, AWindowNoLongerProtectedIsCapturedAgain) {
     EXPECT_EQ(scene.at(scene.capture(), middle), (Rgb{0, 0, 255}));
 
     scene.desktop.set_content_protected(scene.hidden, false);
-    // The screen itself is read now: the compositing manager paints the window soon.
-    Rgb seen;
-    for (int i = 0; i < 200 && seen != Rgb{255, 0, 0}; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        seen = scene.at(scene.capture(), middle);
+    EXPECT_EQ(scene.at(scene.capture_showing(middle, {255, 0, 0}), middle), (Rgb{255, 0, 0}));
+}
+
+TEST_F(X11CaptureTest, OnePictureTakesCapturesOfChangingSizes) {
+    Scene scene({100, 100, 600, 400}, {800, 100, 50, 50});
+    const Point inside = centre(scene.windows.client_rect(scene.blue_window));
+    const Monitor part{std::nullopt, {64, 48}, {inside.x - 32, inside.y - 24}, 1.0};
+    Image picture;
+    for (const Monitor& monitor : {scene.monitor, part, scene.monitor}) {
+        scene.desktop.capture_monitor_into(monitor, picture);
+        ASSERT_EQ(picture.width, monitor.size.width);
+        ASSERT_EQ(picture.pixels.size(), std::size_t{picture.stride} * picture.height);
+        EXPECT_EQ(colour_at(picture, monitor, inside.x, inside.y), (Rgb{0, 0, 255}));
     }
-    EXPECT_EQ(seen, (Rgb{255, 0, 0}));
 }
 
 TEST_F(X11CaptureTest, WithoutACompositingManagerTheWindowsBelowAndTheWallpaperShow) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -116,15 +117,19 @@ TEST_F(X11Test, EscapeIsDownWhileHeld) {
 
 TEST_F(X11Test, TheMouseHookSeesPressAndRelease) {
     X11MouseHooks hooks;
-    std::atomic<int> presses = 0, releases = 0;
-    ASSERT_TRUE(hooks.install([&](const MouseEvent& e) {
+    // A hook lives as long as the process: its counts must outlive this test.
+    struct Counts {
+        std::atomic<int> presses = 0, releases = 0;
+    };
+    const auto counts = std::make_shared<Counts>();
+    ASSERT_TRUE(hooks.install([counts](const MouseEvent& e) {
         if (e.button != MouseButton::Right) return;
-        if (e.kind == MouseEvent::Kind::Press) ++presses;
-        if (e.kind == MouseEvent::Kind::Release) ++releases;
+        if (e.kind == MouseEvent::Kind::Press) ++counts->presses;
+        if (e.kind == MouseEvent::Kind::Release) ++counts->releases;
     }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the hook's selection lands
     ASSERT_EQ(std::system("xdotool click 3"), 0);
-    EXPECT_TRUE(iterate_until([&] { return presses == 1 && releases == 1; }));
+    EXPECT_TRUE(iterate_until([&] { return counts->presses == 1 && counts->releases == 1; }));
     ASSERT_EQ(std::system("xdotool key Escape"), 0);  // closes the window manager's root menu
 }
 

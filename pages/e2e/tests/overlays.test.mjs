@@ -96,8 +96,11 @@ describe('/screenshot', () => {
     await page.mouse.move(500, 400)
     assert.equal(await origin(page), '500px 400px')
     await page.mouse.wheel(0, -200)
-    await page.clock.runFor(50)
-    assert.ok(Number(/scale\(([\d.]+)\)/.exec(await scale(page))[1]) > 2, await scale(page))
+    // The wheel event reaches the page in its own time; the zoom then animates.
+    const zoomed_in = async () => Number(/scale\(([\d.]+)\)/.exec(await scale(page))[1]) > 2
+    let grew = false
+    for (let step = 0; step < 40 && !(grew = await zoomed_in()); step++) await page.clock.runFor(50)
+    assert.ok(grew, await scale(page))
     await page.close()
   })
 

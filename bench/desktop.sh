@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The real program on private desktops of 1920 × 1080 and 3840 × 2160 (one Xvfb each, with
+# the desktop picture of bench_desktop_wallpaper on the screen: PNG time depends on it):
+#   1. the capture file: (a) in the running program, Ctrl+7 from the key press to the file
+#      written (the hotkey's way to the main thread, the pointer and monitor queries, the
+#      capture, the PNG encoding and the write); (b) one capture as a whole process, ours
+#      against scrot and maim on the same screen, as ratios;
+#   2. the processor time of the program and of its web processes, in percent of one core,
+#      while the pointer moves for 10 s with a skin shown, also with 20 other windows open
+#      (the follower searches the window list on every pass), and without a skin;
+#   3. Ctrl+7 to the lens painted on the screen (also with WebKit's accelerated compositing
+#      off, for reference: under Xvfb it runs on a software renderer).
+# Medians of several runs.   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in
+# build/default/bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${TAVREL_BENCH_ON_DESKTOP:-}" ]; then
+  for size in 1920x1080 3840x2160; do
+    env -u DISPLAY TAVREL_BENCH_ON_DESKTOP=1 TAVREL_SCREEN="${size}x24" scripts/with-desktop bench/desktop.sh "$@"
+  done
+  exit 0
+fi
+program=$(realpath "${1:-build/default/src/tavrel}")
+bench=$(realpath build/default/bench)
+. tests/e2e/lib.sh
+wait_for 10 window_manager_ready
+"$bench/bench_desktop_wallpaper"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+echo "== $(xdpyinfo | awk '/dimensions:/ {print $2}')"
+
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) / 1000}'; }
+kilobytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN {printf "%.0f", b / 1000}'; }
+
+# 1 (b): each capture program once per round, the rounds one after another.
+declare -A took
+tools=(ours_png scrot_png maim_png ours_jpeg scrot_jpeg)
+run_tool() {
+  case $1 in
+    ours_png) "$bench/bench_desktop_capture_once" "$out/ours.png" >>"$out/inside_png" ;;
+    scrot_png) scrot -o "$out/scrot.png" ;;
+    maim_png) maim -u "$out/maim.png" ;;  # -u: without the pointer, as the others
+    ours_jpeg) "$bench/bench_desktop_capture_once" "$out/ours.jpeg" >>"$out/inside_jpeg" ;;
+    scrot_jpeg) scrot -o -q 75 "$out/scrot.jpeg" ;;
+  esac
+}
+for _ in 1 2 3 4 5 6 7; do
+  for tool in "${tools[@]}"; do
+    start=$(now_us); run_tool "$tool"; end=$(now_us)
+    took[$tool]+="$(ms_between "$start" "$end") "
+  done
+done
+declare -A middle
+for tool in "${tools[@]}"; do
+  middle[$tool]=$(median ${took[$tool]})
+done
+ratio() { awk -v a="${middle[$1]}" -v b="${middle[$2]}" 'BEGIN {printf "%.2f", a / b}'; }
+echo "1b. one capture as a whole process, median of 7 (file size):"
+for tool in "${tools[@]}"; do
+  file=$out/${tool/_/.}
+  printf '  %-11s %7s ms  (%s kB)   runs: %s\n' "$tool" "${middle[$tool]}" "$(kilobytes "$file")" "${took[$tool]}"
+done
+echo "  ours inside the process (capture and write only): PNG $(median $(cat "$out/inside_png")) ms, JPEG $(median $(cat "$out/inside_jpeg")) ms"
+echo "  ratios (ours / theirs): PNG/scrot $(ratio ours_png scrot_png), PNG/maim $(ratio ours_png maim_png), JPEG/scrot $(ratio ours_jpeg scrot_jpeg)"
+
+# Starts the program ($1: extra environment) with a fresh home that has started it before
+# (no first-start window or help page); $2 names a skin to choose first, if any.
+start_tavrel() {
+  home=$(mktemp -d "$out/home.XXXXXX")
+  runtime=$(mktemp -d "$out/run.XXXXXX")
+  chmod 700 "$runtime"
+  config_dir="$home/.config/com.tavrelapp.desktop"
+  log_file="$config_dir/logs/Tavrel鼠标助手.log"
+  data_dir="$home/.local/share/com.tavrelapp.desktop"
+  mkdir -p "$config_dir" "$data_dir"
+  echo '{"is_first_start": false}' >"$config_dir/config.json"
+  local environment=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" ${1:+"$1"})
+  if [ -n "${2:-}" ]; then "${environment[@]}" "$bench/bench_desktop_seed_skin" "$2"; fi
+  "${environment[@]}" setsid "$program" >"$home/stdout" 2>&1 &
+  pid=$!
+  trap 'stop_program; rm -rf "$out"' EXIT
+  if ! { wait_for 30 started && wait_for 20 shown toolbar; }; then echo "the program did not start"; exit 1; fi
+  sleep 5  # the start-up pages load
+}
+
+# 1 (a) and 3: the magnifier's hotkey, seven times.
+start_tavrel ""
+echo "1a, 3. Ctrl+7 in the running program, from the key press:"
+"$bench/bench_desktop_magnifier" "$data_dir" 7 | sed 's/^/  /'
+stop_program
+start_tavrel "WEBKIT_DISABLE_COMPOSITING_MODE=1"
+echo "3. for reference, with WebKit's accelerated compositing off:"
+"$bench/bench_desktop_magnifier" "$data_dir" 5 | sed -n 's/^median/  median/p'
+stop_program
+
+# 2: processor time while the pointer goes round a circle, a step every 10 ms for 10 s.
+ticks() {  # utime + stime of the session's processes whose name starts with $1
+  local p total=0
+  for p in $(pgrep -s "$pid"); do
+    [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] || continue
+    total=$((total + $(awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$p/stat" 2>/dev/null || echo 0)))
+  done
+  echo "$total"
+}
+read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] / 2, d[2] / 2}')
+moves=$(awk -v x="$centre_x" -v y="$centre_y" 'BEGIN {
+  for (i = 0; i < 1000; i++) printf "mousemove %d %d sleep 0.01 ", x + 300 * cos(i / 50), y + 300 * sin(i / 50) }')
+hertz=$(getconf CLK_TCK)
+follow() {  # $1: the skin, or empty; $2: what else is on the screen
+  start_tavrel "" "$1"
+  if [ -n "$1" ]; then wait_for 20 shown cursor || { echo "the skin is not shown"; exit 1; }; fi
+  local host web network start end
+  host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP)
+  start=$(now_us)
+  xdotool $moves
+  end=$(now_us)
+  percent() { awk -v t="$(($(ticks "$1") - $2))" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.1f", 100 * t / hz / (us / 1e6)}'; }
+  echo "  ${1:-no skin}${2:+ $2}: program $(percent tavrel "$host") %, web process $(percent WebKitWebProces "$web") %, network process $(percent WebKitNetworkP "$network") % over $(ms_between "$start" "$end") ms;" \
+       "the overlay at $(geometry_of cursor | cut -d' ' -f1,2,5)"
+  stop_program
+}
+echo "2. processor time while the pointer moves, percent of one core:"
+follow arrow
+"$bench/bench_desktop_windows" 20 &
+windows=$!
+follow arrow "with 20 other windows"
+kill "$windows"
+follow ""
