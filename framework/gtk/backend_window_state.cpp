@@ -57,7 +57,6 @@ void GtkBackend::apply_builder(NativeWindow& window, const WindowBuilder& builde
     gtk_window_set_deletable(w, builder.closable);
     window.closable = builder.closable;
     window.always_on_top = builder.always_on_top;
-    window.content_protected = builder.content_protected;
     if (builder.transparent) make_transparent(window);
     const auto size = builder.inner_size.value_or(
         LogicalSize{WindowBuilder::default_width, WindowBuilder::default_height});
@@ -123,9 +122,7 @@ void GtkBackend::set_always_on_top(uint64_t id, bool on_top) {
 
 // X11 has no way to keep a window out of other programs' captures: only our own leave it out.
 void GtkBackend::set_content_protected(uint64_t id, bool protect) {
-    NativeWindow& window = at(id);
-    window.content_protected = protect;
-    desktop_.set_content_protected(gdk_x11_window_get_xid(gtk_widget_get_window(window.window)), protect);
+    desktop_.set_content_protected(gdk_x11_window_get_xid(gtk_widget_get_window(at(id).window)), protect);
 }
 
 void GtkBackend::set_ignore_cursor_events(uint64_t id, bool ignore) {

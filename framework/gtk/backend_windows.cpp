@@ -130,7 +130,7 @@ void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
     gtk_widget_realize(widget);
     const Hwnd xid = gdk_x11_window_get_xid(gtk_widget_get_window(widget));
     desktop_.add_own_window(xid);
-    desktop_.set_content_protected(xid, window.content_protected);
+    desktop_.set_content_protected(xid, builder.content_protected);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
     webkit_web_view_load_uri(view, address.c_str());
     if (builder.center) center(id);

@@ -41,7 +41,6 @@ struct NativeWindow {
     /// Waiting for the window manager to let go before mapping as override-redirect.
     bool remap_pending = false;
     bool show_after_remap = false;
-    bool content_protected = false;
     bool fullscreen = false;
     /// The size last asked for or reported by the window manager, in GTK's pixels: GTK
     /// applies a resize later, and the queries answer with what was asked at once.
