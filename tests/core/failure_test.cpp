@@ -129,7 +129,9 @@ TEST(Poison, NamedOperationsApplyTheirRuleOnlyToAPoisonedLock) {
         EXPECT_EQ(value.read_or(-1), poisoned ? -1 : stored) << poisoned;
         EXPECT_EQ(value.lock().value_or(-1), poisoned ? -1 : stored) << poisoned;
         EXPECT_EQ(*value.lock(), stored) << poisoned;
-        if (!poisoned) EXPECT_EQ(value.read_or_fail("value"), stored);
+        if (!poisoned) {
+            EXPECT_EQ(value.read_or_fail("value"), stored);
+        }
     }
 }
 
