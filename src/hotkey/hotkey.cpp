@@ -1,7 +1,6 @@
 // Hotkey registration and conflicts.
 #include "hotkey/hotkey.h"
 
-#include <optional>
 #include <utility>
 
 #include "fw/failure.h"
@@ -47,9 +46,9 @@ bool register_by_action(const fw::AppHandle& app, const HotkeyEntry* entry, std:
 
 bool register_for_name(const fw::AppHandle& app, std::string_view name, const std::string& chord) {
     const HotkeyEntry* entry = find_hotkey(name);
-    const auto when = entry ? std::optional(entry->registration) : std::nullopt;
-    if (when == Registration::WhileCanvas || name == screenshot_copy_name) return true;
-    if (when == Registration::SingleKey && chord.size() == 1) return true;
+    auto is = [entry](Registration when) { return entry && entry->registration == when; };
+    if (is(Registration::WhileCanvas) || name == screenshot_copy_name) return true;
+    if (is(Registration::SingleKey) && chord.size() == 1) return true;
     return register_by_action(app, entry, name, chord);
 }
 
