@@ -106,7 +106,6 @@ read_screen_size() {
 }
 # The colour of the screen's pixel at ($1, $2), as the compositor painted it.
 screen_colour_at() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
-picture_colour_at() { convert "$1" -crop "1x1+$2+$3" txt:- | awk 'NR == 2 {print $3}'; }  # of the picture $1
 # Saves the screen's area $1 (WIDTHxHEIGHT+X+Y) as the PNG file $2.
 save_screen_area() { import -window root -crop "$1" +repage "$2"; }
 # True when the screen's area $1 differs from the picture $2 (saved from it) in at least
@@ -154,21 +153,23 @@ pointer_drawn() {
 pointer_hidden() { ! pointer_drawn; }
 
 # The settings page draws its own title bar (close 22 px from its right end, 20 px down)
-# and lists its pages on the left; "功能设置" (at 84, 114) is marked by a bar (4a46b5, at
-# 12, 115) while shown. The page may still be loading: features_shown clicks until it shows.
+# and lists its pages on the left: "功能设置" at (84, 114), with the switch "显示系统指针"
+# at (884, 216), on (5652cb at 870, 216) or off (a 616161 knob at 872, 216). The page may
+# still be loading: features_shown [on|off] clicks until it shows, with the switch so.
 close_settings() {
   local sx sy sw
   read -r sx sy sw _ _ < <(geometry_of settings) && xdotool mousemove $((sx + sw - 22)) $((sy + 20)) click 1
 }
 features_shown() {
-  local sx sy
+  local sx sy at=870 colour=5652cb
+  [ "${1:-on}" = on ] || { at=872; colour=616161; }
   read -r sx sy _ _ _ < <(geometry_of settings) &&
     xdotool mousemove $((sx + 84)) $((sy + 114)) click 1 && sleep 0.5 &&
     import -window root "$out/settings_screen.png" &&
-    [ "$(colour_difference "$out/settings_screen.png" 1 1 $((sx + 12)) $((sy + 115)) 4a46b5)" -le 24 ]
+    [ "$(colour_difference "$out/settings_screen.png" 1 1 $((sx + at)) $((sy + 216)) "$colour")" -le 24 ]
 }
-# Clicks the switch at ($1, $2) in the settings window, such as "功能设置"'s "显示系统指针"
-# (884, 216) or "显示悬浮工具栏" (884, 428).
+# Clicks at ($1, $2) in the settings window, such as on "功能设置"'s switches
+# "显示系统指针" (884, 216) and "显示悬浮工具栏" (884, 428).
 click_in_settings() {
   local sx sy
   read -r sx sy _ _ _ < <(geometry_of settings) && xdotool mousemove $((sx + $1)) $((sy + $2)) click 1
