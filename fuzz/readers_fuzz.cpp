@@ -99,14 +99,29 @@ void read_url(const std::string& text) {
     fw::url_allowed(config, text);
 }
 
+/// A folder of the run's own, removed when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-store.XXXXXX").string();
+        check(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 /// The store file as the program reads it at start: loaded over defaults, written again,
 /// and each stored value read as a hotkey row.
 void read_store_file(const std::string& text) {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-store.XXXXXX").string();
-        check(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-        return std::filesystem::path(pattern);
-    }();
+    static const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     const auto file = folder / "hotkeys.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     fw::JsonStore store(file, {{"hotkey_screenshot", {{"name", "hotkey_screenshot"}}}});
