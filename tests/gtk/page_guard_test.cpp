@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -97,6 +98,7 @@ protected:
         std::ofstream(data_dir() / "secret.txt") << "secret";
     }
     void TearDown() override {
+        if (IsSkipped()) return;
         std::error_code ignored;
         fs::remove_all(data_dir(), ignored);
     }
@@ -113,7 +115,8 @@ protected:
         return view;
     }
 
-    static constexpr const char* identifier = "com.tavrelapp.guardtest";
+    // The process's own: test runs side by side never share the data folder.
+    static inline const std::string identifier = "com.tavrelapp.guardtest-" + std::to_string(::getpid());
     static inline Backend* backend = nullptr;
     RecordingHost host_;
 };
