@@ -36,6 +36,7 @@ public:
     void remove_own_window(Hwnd window);
     void set_content_protected(Hwnd window, bool protect);
     void set_scale_factor(double scale) { scale_ = scale; }
+    double scale_factor() const { return scale_; }
 
     bool get_cursor_pos(Point& out) override;
     bool get_cursor_info(CursorInfo& info) override;
