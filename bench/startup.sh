@@ -39,14 +39,20 @@ tree_pss() {
   done
   awk -v k="$total" 'BEGIN {printf "%.1f", k / 1024}'
 }
-# The number of the program's windows (mapped or not: each carries its label as its role).
-windows_of() {
-  local id count=0
+# "NAME MiB" per process name of a process and all its descendants.
+pss_by_name() {
+  local p
+  for p in ${1//,/ }; do
+    echo "$(cat "/proc/$p/comm" 2>/dev/null) $(awk '/^Pss:/ {print $2}' "/proc/$p/smaps_rollup" 2>/dev/null || echo 0)"
+  done | awk '{k[$1] += $2} END {for (n in k) printf "%s %.1f MiB, ", n, k[n] / 1024}'
+}
+# The labels of the program's windows, mapped or not (each carries its label as its role).
+labels_of() {
+  local id
   for id in $(xwininfo -root -tree | grep -o '^ *0x[0-9a-f]*' | tr -d ' '); do
-    xprop -id "$id" _NET_WM_PID WM_WINDOW_ROLE 2>/dev/null | tr '\n' ' ' | grep -q "= $1 .*WM_WINDOW_ROLE(STRING) =" &&
-      count=$((count + 1))
-  done
-  echo "$count"
+    xprop -id "$id" _NET_WM_PID WM_WINDOW_ROLE 2>/dev/null | tr '\n' ' ' |
+      sed -n "s/.*= $1 .*WM_WINDOW_ROLE(STRING) = \"\(.*\)\" *$/\1/p"
+  done | sort | tr '\n' ' '
 }
 ms_since() { echo $(( ($1 - start) / 1000000 )); }
 stop_tree() {
@@ -85,8 +91,11 @@ for _ in $(seq "$runs"); do
   wait "$watcher"
   paints+=($(ms_since "$(tail -n 1 "$paint")"))
   sleep 10  # at rest
-  memory+=($(tree_pss "$(process_tree "$pid")"))
-  views=$(windows_of "$pid")
+  tree=$(process_tree "$pid")
+  memory+=($(tree_pss "$tree"))
+  by_name=$(pss_by_name "$tree")
+  labels=$(labels_of "$pid")
+  views=$(echo $labels | wc -w)
   stop_tree "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$home" "$runtime"
@@ -103,7 +112,9 @@ for _ in $(seq "$runs"); do
   until grep -q "^loaded$" "$paint.load"; do sleep 0.01; done
   bare_loads+=($(ms_since "$(head -n 1 "$paint.load")"))
   sleep 10
-  bare_one+=($(tree_pss "$(process_tree "$pid")"))
+  tree=$(process_tree "$pid")
+  bare_one+=($(tree_pss "$tree"))
+  bare_by_name=$(pss_by_name "$tree")
   stop_tree "$pid"
   wait "$pid" 2>/dev/null || true
   setsid "$bench/bench_bare_webview" views "$views" 0 0 200 >"$paint.load" 2>/dev/null &
@@ -132,5 +143,6 @@ rm -f "$paint" "$paint.load"
 echo "== $(xdpyinfo | awk '/dimensions:/ {print $2}'), $runs runs, median (range)"
 echo "start-up to 启动成功: $(summary "${times[@]}") ms   [bare view's load finished: $(summary "${bare_loads[@]}") ms]"
 echo "start-up to the toolbar's first paint: $(summary "${paints[@]}") ms   [bare view: $(summary "${bare_paints[@]}") ms]   ratio $(ratio "${paints[*]}" "${bare_paints[*]}")"
-echo "PSS of all processes at rest, $views views: $(summary "${memory[@]}") MiB   [$views bare related views: $(summary "${bare_memory[@]}") MiB; 1 bare view: $(summary "${bare_one[@]}") MiB]   ratio $(ratio "${memory[*]}" "${bare_memory[*]}")"
+echo "PSS of all processes at rest, $views views ($labels): $(summary "${memory[@]}") MiB   [$views bare related views: $(summary "${bare_memory[@]}") MiB; 1 bare view: $(summary "${bare_one[@]}") MiB]   ratio $(ratio "${memory[*]}" "${bare_memory[*]}")"
+echo "  the program's in the last run: ${by_name%, }; one bare view's: ${bare_by_name%, }"
 echo "get_mouse_position round trip: median $(summary "${trips[@]}") µs, p99 $(summary "${trips_p99[@]}") µs   [bare handler: median $(summary "${bare_trips[@]}") µs, p99 $(summary "${bare_p99[@]}") µs]   ratio $(ratio "${trips[*]}" "${bare_trips[*]}")"
