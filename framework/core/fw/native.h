@@ -13,6 +13,7 @@ inline constexpr Hwnd HWND_NOTOPMOST = static_cast<Hwnd>(-2);
 
 inline constexpr uint32_t SWP_NOSIZE = 0x0001;
 inline constexpr uint32_t SWP_NOMOVE = 0x0002;
+inline constexpr uint32_t SWP_NOZORDER = 0x0004;
 inline constexpr uint32_t SWP_NOACTIVATE = 0x0010;
 inline constexpr uint32_t SWP_SHOWWINDOW = 0x0040;
 inline constexpr uint32_t SWP_HIDEWINDOW = 0x0080;
