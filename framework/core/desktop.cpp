@@ -1,15 +1,9 @@
-// The desktop calls' own rules, and the process-wide desktop services.
+// The desktop calls' own rules.
 #include "fw/desktop.h"
-
-#include <atomic>
-
-#include "fw/failure.h"
 
 namespace fw {
 
 namespace {
-
-std::atomic<DesktopServices*> installed{nullptr};
 
 /// The longest start of `text` (UTF-8) that fits `max_units` UTF-16 units with room for
 /// the terminating zero, as GetClassNameW fills its buffer.
@@ -43,13 +37,5 @@ bool DesktopServices::set_window_pos(Hwnd window, Hwnd insert_after, int x, int 
     const SetWindowPosCall call{window, insert_after, x, y, cx, cy, flags};
     return set_window_pos_impl(call, decode_window_pos(call));
 }
-
-DesktopServices& desktop() {
-    DesktopServices* services = installed.load();
-    if (!services) fail("no desktop services are installed");
-    return *services;
-}
-
-void install_desktop(DesktopServices* services) { installed.store(services); }
 
 }  // namespace fw

@@ -92,7 +92,9 @@ std::vector<Monitor> GtkBackend::available_monitors() {
 
 RawHandle GtkBackend::native_handle(uint64_t id) {
     GdkWindow* gdk = gtk_widget_get_window(at(id).window);
-    return {HandleKind::Win32, gdk ? gdk_x11_window_get_xid(gdk) : 0};
+    // Without an X window of its own the window has no handle the desktop calls accept.
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return {HandleKind::Other, 0};
+    return {HandleKind::Win32, gdk_x11_window_get_xid(gdk)};
 }
 
 void GtkBackend::apply_own_window_request(const OwnWindowRequest& intent) {

@@ -111,8 +111,4 @@ protected:
     }
 };
 
-/// The process-wide desktop services, installed by the backend.
-DesktopServices& desktop();
-void install_desktop(DesktopServices* services);
-
 }  // namespace fw
