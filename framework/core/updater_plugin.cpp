@@ -37,7 +37,15 @@ void report_progress(const Window& window, uint64_t downloaded, std::optional<ui
     window.eval("window.__TAVREL_IPC__.event(\"updater://progress\", " + payload.dump() + ")");
 }
 
-void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, Responder& responder) {
+/// Whether the user asked for the check (`"asked": true`); refuses any other kind of value.
+bool asked_for(const Json& args) {
+    const auto asked = args.find("asked");
+    if (asked == args.end()) return false;
+    if (!asked->is_boolean()) fail("\"asked\" is not a boolean");
+    return asked->get<bool>();
+}
+
+void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, bool asked, Responder& responder) {
     auto release = newer_release(*state);
     if (!release) return responder.resolve(nullptr);
     bool first = false;
@@ -45,7 +53,7 @@ void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, Res
         std::lock_guard lock(state->mutex);
         first = state->announced.insert(release->version).second;
     }
-    if (first) app.emit_run_event(UpdateAvailable{release->notes, release->date, release->version});
+    if (first || asked) app.emit_run_event(UpdateAvailable{release->notes, release->date, release->version});
     responder.resolve(Json{{"version", release->version},
                            {"notes", release->notes},
                            {"date", release->date ? Json(*release->date) : Json(nullptr)}});
@@ -95,8 +103,9 @@ public:
     bool handle(const std::string& command, CommandCall& call) override {
         auto state = state_;
         if (command == "check") {
-            answer_in_task(call.app, std::move(call.responder),
-                           [state, app = call.app](Responder& r) { check(state, app, r); });
+            answer_in_task(call.app, std::move(call.responder), [state, app = call.app, args = call.args](Responder& r) {
+                check(state, app, asked_for(args), r);
+            });
             return true;
         }
         if (command == "download_and_install") {

@@ -41,9 +41,9 @@ protected:
     }
 
     /// A feed offering `version` with the package at /package and `signature`.
-    void publish(const std::string& version, const std::string& signature = "") {
+    void publish(const std::string& version, const std::string& signature = "", const std::string& notes = "fixes") {
         fw::Json feed{{"version", version},
-                      {"notes", "fixes"},
+                      {"notes", notes},
                       {"pub_date", "2026-05-01T08:30:00Z"},
                       {"platforms", {{"linux-x86_64", {{"url", server.url("/package")}, {"signature", signature}}}}}};
         server.serve("/latest.json", feed.dump());
@@ -84,6 +84,44 @@ TEST_F(Updater, NewerVersionIsAnnouncedOnceAndOffered) {
     EXPECT_TRUE(announced[0].ends_with("[tavrel_desktop][INFO] update available fixes Some(2026-05-01T08:30:00Z) 1.0.8"))
         << announced[0];
     EXPECT_TRUE(harness.window("update").has_value());
+}
+
+TEST_F(Updater, ACheckThePresenterAsksForOffersTheVersionAgain) {
+    publish("1.0.8");
+    start();
+    ASSERT_TRUE(call("plugin:updater|check").ok());
+    harness.user_close("update");  // put off
+    ASSERT_TRUE(call("plugin:updater|check").ok());
+    EXPECT_FALSE(harness.window("update").has_value()) << "a check nobody asked for offers a version once";
+    const fw::Json asked{{"asked", true}};
+    ASSERT_TRUE(harness.invoke("canvas", "plugin:updater|check", asked).ok());
+    ASSERT_TRUE(harness.window("update").has_value());
+    harness.invoke("update", "plugin:window|minimize");
+    ASSERT_TRUE(harness.window("update")->minimized);
+    ASSERT_TRUE(harness.invoke("canvas", "plugin:updater|check", asked).ok());
+    const auto update = harness.window("update");
+    EXPECT_TRUE(update->visible && !update->minimized && update->focused);
+    EXPECT_EQ(log_lines("update available").size(), 3u);
+}
+
+TEST_F(Updater, AskedMustBeABoolean) {
+    publish("1.0.8");
+    start();
+    CallResult answer = harness.invoke("canvas", "plugin:updater|check", {{"asked", "yes"}});
+    ASSERT_TRUE(answer.err()) << answer.to_json();
+    EXPECT_EQ(answer.error(), "\"asked\" is not a boolean");
+    EXPECT_FALSE(harness.window("update").has_value());
+}
+
+TEST_F(Updater, NotesWithLineBreaksStayOneLogRecord) {
+    publish("1.0.8", "", "fixes\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic occurred at src/main.rs:1:1");
+    start();
+    ASSERT_TRUE(call("plugin:updater|check").ok());
+    const auto announced = log_lines("panic occurred");
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].ends_with("update available fixes\\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic "
+                                       "occurred at src/main.rs:1:1 Some(2026-05-01T08:30:00Z) 1.0.8"))
+        << announced[0];
 }
 
 class NoUpdate : public Updater, public ::testing::WithParamInterface<const char*> {};
