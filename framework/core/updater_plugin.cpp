@@ -59,8 +59,18 @@ void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, boo
                            {"date", release->date ? Json(*release->date) : Json(nullptr)}});
 }
 
+/// Runs one stage of an install. A failure's text then begins with the stage's name and
+/// ": ", so that the page can say what failed: "download", "verification" or "install".
+template <class Step> auto install_stage(std::string_view name, Step step) {
+    try {
+        return step();
+    } catch (const Failure& failure) {
+        fail(std::string(name) + ": " + failure.what());
+    }
+}
+
 void download_and_install(const UpdaterState& state, const Window& window, Responder& responder) {
-    auto release = newer_release(state);
+    auto release = install_stage("download", [&] { return newer_release(state); });
     if (!release) fail("there is no newer version to install");
     uint64_t last = 0;
     auto progress = [&](uint64_t downloaded, std::optional<uint64_t> total) {
@@ -68,11 +78,12 @@ void download_and_install(const UpdaterState& state, const Window& window, Respo
         last = downloaded;
         report_progress(window, downloaded, total);
     };
-    std::string package = http_fetch(release->url, max_package_bytes, progress);
+    std::string package = install_stage("download", [&] { return http_fetch(release->url, max_package_bytes, progress); });
     // Verified in memory: nothing reaches the disk unless the signature holds.
     const auto* bytes = reinterpret_cast<const unsigned char*>(package.data());
-    verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()});
-    replace_executable(state.settings.executable, package);
+    install_stage("verification",
+                  [&] { verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()}); });
+    install_stage("install", [&] { replace_executable(state.settings.executable, package); });
     responder.resolve(nullptr);
 }
 

@@ -191,7 +191,7 @@ TEST_P(InstallRefused, LeavesTheExecutableAlone) {
     std::string signature = name == "other key" ? other.sign(new_program) : key.sign(new_program, name != "plain");
     if (name == "tampered") server.serve("/package", new_program + "!");
     else if (name == "truncated") server.serve("/package", new_program, new_program.size() + 100);
-    else server.serve("/package", name == "plain" ? new_program + "?" : new_program);
+    else if (name != "missing") server.serve("/package", name == "plain" ? new_program + "?" : new_program);
     publish("1.0.8", signature);
     start();
     CallResult answer = call("plugin:updater|download_and_install");
@@ -203,15 +203,27 @@ TEST_P(InstallRefused, LeavesTheExecutableAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InstallRefused,
-    ::testing::Values(BadPackage{"tampered", "the signature does not match the package"},
-                      BadPackage{"plain", "the signature does not match the package"},
-                      BadPackage{"other key", "the signature was made with another key"},
-                      BadPackage{"truncated", "fetching http://127.0.0.1:"}),
+    ::testing::Values(BadPackage{"tampered", "verification: the signature does not match the package"},
+                      BadPackage{"plain", "verification: the signature does not match the package"},
+                      BadPackage{"other key", "verification: the signature was made with another key"},
+                      BadPackage{"truncated", "download: fetching http://127.0.0.1:"},
+                      BadPackage{"missing", "download: fetching http://127.0.0.1:"}),
     [](const auto& param_info) {
         std::string name = param_info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+TEST_F(Updater, AnExecutableThatCannotBeReplacedIsAnInstallFailure) {
+    server.serve("/package", new_program);
+    publish("1.0.8", key.sign(new_program));
+    start();
+    fs::remove(executable);
+    CallResult answer = call("plugin:updater|download_and_install");
+    ASSERT_TRUE(answer.err()) << answer.to_json();
+    EXPECT_TRUE(answer.error().starts_with("install: cannot install over ")) << answer.error();
+    EXPECT_EQ(files_beside(), 0u);
+}
 
 TEST_F(Updater, InstallWithoutANewerVersionIsRefused) {
     publish("1.0.7", key.sign(new_program));
