@@ -21,7 +21,13 @@ export function useCanvasKeys(editor: Editor | null, hotkeys: MutableRefObject<H
     const editing = () => editor?.getEditingShapeId() != null
     const keydown = (event: KeyboardEvent) => {
       if (event.key === 'Escape') {
-        if (!editing()) end_drawing()
+        if (!editing()) {
+          // Handled here, so the web view does not hand the press back to the window: the
+          // canvas is hidden by then, and the next key the view got (the first one of the
+          // next drawing) would go to the window instead of the page.
+          event.preventDefault()
+          end_drawing()
+        }
         return
       }
       const record = settings_store.get(toolbar_atom)
