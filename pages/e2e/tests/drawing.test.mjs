@@ -7,11 +7,15 @@ const env = browser_suite()
 const shape_count = async (page) => (await shape_types(page)).length
 
 describe('drawing', () => {
-  test('draws strokes; pencil-channel undoes and clears; ending discards the drawing', async () => {
+  test('draws strokes; pencil-channel undoes and clears, and a clear is undone as one step; ending discards the drawing', async () => {
     const { page, bar } = await drawing_pages(env)
     await stroke(page, 200)
     await stroke(page, 350)
     assert.equal(await shape_count(page), 2)
+    await switch_tool(bar, 'hotkey_tool_undo')
+    await wait_for_shapes(page, 1)
+    await switch_tool(bar, 'hotkey_tool_clear')
+    await wait_for_shapes(page, 0)
     await switch_tool(bar, 'hotkey_tool_undo')
     await wait_for_shapes(page, 1)
     await switch_tool(bar, 'hotkey_tool_clear')
