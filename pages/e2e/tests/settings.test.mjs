@@ -134,6 +134,44 @@ describe('the hotkey editor', () => {
   })
 })
 
+/** Where each hotkey label's text breaks into a new line: the text before each break. */
+const label_breaks = (page) =>
+  page.locator('[data-testid^="hotkey-"] > span:first-child').evaluateAll((labels) =>
+    labels.map((label) => {
+      const text = label.firstChild
+      const top = (i) => {
+        const range = document.createRange()
+        range.setStart(text, i)
+        range.setEnd(text, i + 1)
+        return range.getBoundingClientRect().top
+      }
+      const breaks = []
+      for (let i = 1; i < text.length; i += 1) if (top(i) > top(i - 1) + 2) breaks.push(text.data.slice(0, i))
+      return { label: text.data, breaks }
+    }))
+
+describe('small texts', () => {
+  // 960, 768 and 640 px wide: the settings window at text scales 1, 1.25 and 1.5.
+  for (const width of [960, 768, 640]) {
+    test(`${width} px wide: hotkey labels wrap between words only, and the reset button keeps one line`, async () => {
+      const page = await env.open('settings', '/settings/hotkey', { width, height: 640, answers: hotkey_answers() })
+      await page.getByTestId('hotkey-hotkey_cursor_toggle').waitFor()
+      for (const { label, breaks } of await label_breaks(page)) {
+        for (const before of breaks) assert.match(before, /[/ ]$/, `${label} breaks after "${before}"`)
+      }
+      const reset = await page.getByTestId('hotkey-reset').evaluate((node) => node.getBoundingClientRect().height)
+      assert.ok(reset < 40, `the reset button is ${reset} px tall`)
+      await page.close()
+    })
+  }
+
+  test('on Linux the switch against screen recording says what it does there', async () => {
+    const page = await settings('features')
+    await page.getByText('本程序的截图和放大镜中不显示工具栏和鼠标皮肤；其他程序的截图和录屏不受影响').waitFor({ timeout: 3000 })
+    await page.close()
+  })
+})
+
 describe('the basic and about pages', () => {
   test('start at login reads the plugin, then enables and disables it', async () => {
     const page = await settings('basic', {}, ['plugin:autostart|is_enabled'])

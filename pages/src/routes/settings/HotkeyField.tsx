@@ -8,7 +8,8 @@ import { ChordKeys } from '../../ui/ChordKeys'
 
 const useStyles = makeStyles({
   row: { display: 'flex', alignItems: 'center', gap: '10px', minHeight: '40px' },
-  label: { flexGrow: 1, fontSize: tokens.fontSizeBase300, color: tokens.colorNeutralForeground1 },
+  // A label wraps only between words (at a space or after "/"), never inside one.
+  label: { flexGrow: 1, fontSize: tokens.fontSizeBase300, color: tokens.colorNeutralForeground1, wordBreak: 'keep-all' },
   field: {
     minWidth: '168px',
     height: '32px',
