@@ -10,6 +10,7 @@ import { apply_pen, apply_tool, clear_drawing, discard_drawing, end_drawing } fr
 import { useCanvasKeys } from './use_canvas_keys'
 import { useCanvasWindow, useUpdateCheck } from './use_canvas_window'
 import { useHostMirror } from './use_host_mirror'
+import { useTextEditing } from './use_text_editing'
 import { LaserTrail } from './LaserTrail'
 import { pen_colors } from '../../tools/catalog'
 
@@ -32,6 +33,7 @@ export default function CanvasPage() {
   useUpdateCheck()
   const hotkeys = useCanvasWindow()
   useCanvasKeys(editor, hotkeys)
+  useTextEditing(editor)
   usePageFunction('clearCanvas', end_drawing)
 
   useEffect(() => {
