@@ -145,4 +145,17 @@ void GtkBackend::start_dragging(uint64_t id) {
     gtk_window_begin_move_drag(window.gtk_window(), 1, x, y, GDK_CURRENT_TIME);
 }
 
+void GtkBackend::set_keyboard_grab(uint64_t id, bool grab) {
+    NativeWindow& window = at(id);
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window.window));
+    if (!grab) {
+        gdk_seat_ungrab(seat);
+        return;
+    }
+    // An active grab outranks every passive key grab, ours and other programs': each chord
+    // reaches this window's page and none fires a global hotkey.
+    GdkWindow* native = gtk_widget_get_window(window.window);
+    if (native) gdk_seat_grab(seat, native, GDK_SEAT_CAPABILITY_KEYBOARD, TRUE, nullptr, nullptr, nullptr, nullptr);
+}
+
 }  // namespace fw::gtk
