@@ -101,10 +101,10 @@ std::string working_folder() {
 }
 
 /// A running copy holds the lock; it may not be listening yet for a moment.
-Fd connect_to_first_copy(const std::filesystem::path& path) {
+Fd connect_to_first_copy(Clock& clock, const std::filesystem::path& path) {
     for (int attempt = 0; attempt < connect_attempts; ++attempt) {
         if (auto socket = connect_unix(path)) return std::move(*socket);
-        sleep_for(std::chrono::milliseconds(20));
+        clock.sleep_for(std::chrono::milliseconds(20));
     }
     fail("the running copy does not answer at " + path.string());
 }
@@ -127,14 +127,14 @@ public:
                                                    app.core(), callback_);
             return;
         }
-        hand_over(socket_path);
+        hand_over(app.clock(), socket_path);
         app.cleanup_before_exit();
         app.exit(0);
     }
 
 private:
-    void hand_over(const std::filesystem::path& socket_path) {
-        Fd socket = connect_to_first_copy(socket_path);
+    void hand_over(Clock& clock, const std::filesystem::path& socket_path) {
+        Fd socket = connect_to_first_copy(clock, socket_path);
         auto args = args_.empty() ? own_arguments() : args_;
         std::string text = si::join_launch(working_folder(), args);
         if (!write_all(socket.get(), si::encode({si::data_word, text}))) return;

@@ -142,6 +142,8 @@ std::vector<Monitor> Window::available_monitors() const {
     return app_->query<std::vector<Monitor>>(id_, [](Backend& b) { return b.available_monitors(); });
 }
 
+AppHandle Window::app() const { return AppHandle(app_); }
+
 RawHandle Window::hwnd() const {
     return app_->query<RawHandle>(id_, [id = id_](Backend& b) { return b.native_handle(id); });
 }

@@ -92,7 +92,7 @@ private:
     void connect_window_signals(NativeWindow& window);
     void show_window(NativeWindow& window);
     void apply_click_through(NativeWindow& window, bool on);
-    void apply_own_window_request(const OwnWindowRequest& request);
+    void apply_own_window_request(const OwnWindowRequest& intent);
     void apply_builder(NativeWindow& window, const WindowBuilder& builder);
     std::filesystem::path data_dir() const;
 

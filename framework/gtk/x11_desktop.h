@@ -18,13 +18,8 @@
 
 namespace fw::gtk {
 
-/// A SetWindowPos-style request on one of our windows, carried out on the main thread.
-struct OwnWindowRequest {
-    Hwnd window = 0;
-    Hwnd insert_after = 0;
-    int x = 0, y = 0, width = 0, height = 0;
-    uint32_t flags = 0;
-};
+/// What a SetWindowPos call asks of one of our windows, carried out on the main thread.
+using OwnWindowRequest = WindowPosIntent;
 
 class X11Desktop final : public DesktopServices {
 public:
@@ -37,35 +32,36 @@ public:
     void set_content_protected(Hwnd window, bool protect);
     void set_scale_factor(double scale) { scale_ = scale; }
 
-    bool get_cursor_pos(Point& out) override;
-    bool get_cursor_info(CursorInfo& info) override;
-    CursorHandle load_cursor_from_file(const std::string& path) override;
-    bool set_system_cursor(CursorHandle cursor, uint32_t id) override;
-
-    Hwnd get_foreground_window() override;
-    std::string get_class_name(Hwnd window, int max_units) override;
-    Hwnd get_desktop_window() override;
-    Hwnd get_shell_window() override;
-    Hwnd find_window(const std::string& class_name, const std::optional<std::string>& title) override;
-    bool is_window_visible(Hwnd window) override;
-    std::optional<Rect> get_window_rect(Hwnd window) override;
-    bool set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
-                        uint32_t flags) override;
-    bool set_focus(Hwnd window) override;
-    int32_t get_window_long(Hwnd window, int index) override;
-    int32_t set_window_long(Hwnd window, int index, int32_t value) override;
-    bool extend_frame_into_client_area(Hwnd, Margins) override { return true; }
-
-    int16_t get_key_state(int virtual_key) override;
-    bool text_scale_settings_available() override { return true; }
-    double text_scale_factor() override;
-
-    std::optional<Monitor> monitor_from_point(Point point) override;
-    Image capture_monitor(const Monitor& monitor) override;
-    void capture_monitor_into(const Monitor& monitor, Image& out) override;
-
 private:
+    bool get_cursor_pos_impl(Point& out) override;
+    bool get_cursor_info_impl(CursorInfo& info) override;
+    CursorHandle load_cursor_from_file_impl(const std::string& path) override;
+    bool set_system_cursor_impl(CursorHandle cursor, uint32_t id) override;
+
+    Hwnd get_foreground_window_impl() override;
+    std::string get_class_name_impl(Hwnd window) override;
+    Hwnd get_desktop_window_impl() override { return x_.root(); }
+    Hwnd get_shell_window_impl() override;
+    Hwnd find_window_impl(const std::string& class_name,
+                          const std::optional<std::string>& title) override;
+    bool is_window_visible_impl(Hwnd window) override;
+    std::optional<Rect> get_window_rect_impl(Hwnd window) override;
+    bool set_window_pos_impl(const SetWindowPosCall& call, const WindowPosIntent& intent) override;
+    bool set_focus_impl(Hwnd window) override;
+    int32_t get_window_long_impl(Hwnd window, int index) override;
+    int32_t set_window_long_impl(Hwnd window, int index, int32_t value) override;
+    bool extend_frame_into_client_area_impl(Hwnd, Margins) override { return true; }
+
+    int16_t get_key_state_impl(int virtual_key) override;
+    bool text_scale_settings_available_impl() override { return true; }
+    double text_scale_factor_impl() override;
+
+    std::optional<Monitor> monitor_from_point_impl(Point point) override;
+    Image capture_monitor_impl(const Monitor& monitor) override;
+    void capture_monitor_into_impl(const Monitor& monitor, Image& out) override;
+
     bool is_own(Hwnd window);
+    void place_foreign(const WindowPosIntent& intent);
     std::set<Hwnd> protected_windows();
     std::vector<Monitor> monitors();
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);

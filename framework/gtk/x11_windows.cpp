@@ -2,6 +2,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "x11_compose.h"
@@ -11,21 +12,6 @@ namespace fw::gtk {
 namespace {
 
 constexpr long net_wm_state_remove = 0, net_wm_state_add = 1;
-
-// GetClassNameW's rule: at most max_units - 1 UTF-16 units and the terminator.
-std::string truncate_utf16(const std::string& text, int max_units) {
-    int units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const int needed = length == 4 ? 2 : 1;
-        if (units + needed > max_units - 1) break;
-        units += needed;
-        i += length;
-    }
-    return text.substr(0, i);
-}
 
 }  // namespace
 
@@ -101,13 +87,13 @@ std::string X11Desktop::window_title(::Window window) {
     return title;
 }
 
-Hwnd X11Desktop::get_foreground_window() {
+Hwnd X11Desktop::get_foreground_window_impl() {
     auto lock = x_.lock();
     const auto active = property(x_.root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? 0 : active.front();
 }
 
-std::string X11Desktop::get_class_name(Hwnd window, int max_units) {
+std::string X11Desktop::get_class_name_impl(Hwnd window) {
     auto lock = x_.lock();
     XClassHint hint{};
     std::string name;
@@ -117,12 +103,10 @@ std::string X11Desktop::get_class_name(Hwnd window, int max_units) {
         XFree(hint.res_class);
     }
     x_.take_errors();
-    return truncate_utf16(name, max_units);
+    return name;
 }
 
-Hwnd X11Desktop::get_desktop_window() { return x_.root(); }
-
-Hwnd X11Desktop::get_shell_window() {
+Hwnd X11Desktop::get_shell_window_impl() {
     auto lock = x_.lock();
     const Atom desktop = XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False);
     for (unsigned long w : property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
@@ -132,20 +116,20 @@ Hwnd X11Desktop::get_shell_window() {
     return 0;
 }
 
-Hwnd X11Desktop::find_window(const std::string& class_name, const std::optional<std::string>& title) {
+Hwnd X11Desktop::find_window_impl(const std::string& class_name, const std::optional<std::string>& title) {
     const auto list = [&] {
         auto lock = x_.lock();
         return property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW);
     }();
     for (unsigned long w : list) {
-        if (get_class_name(w, 257) != class_name) continue;
+        if (get_class_name_impl(w) != class_name) continue;
         auto lock = x_.lock();
         if (!title || window_title(w) == *title) return w;
     }
     return 0;
 }
 
-bool X11Desktop::is_window_visible(Hwnd window) {
+bool X11Desktop::is_window_visible_impl(Hwnd window) {
     auto lock = x_.lock();
     XWindowAttributes attributes{};
     const bool ok = window && XGetWindowAttributes(x_.display(), window, &attributes);
@@ -153,7 +137,7 @@ bool X11Desktop::is_window_visible(Hwnd window) {
     return ok && attributes.map_state == IsViewable;
 }
 
-std::optional<Rect> X11Desktop::get_window_rect(Hwnd window) {
+std::optional<Rect> X11Desktop::get_window_rect_impl(Hwnd window) {
     auto lock = x_.lock();
     XWindowAttributes attributes{};
     int x = 0, y = 0;
@@ -183,27 +167,32 @@ void X11Desktop::set_above(::Window window, bool above) {
     XSendEvent(x_.display(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-bool X11Desktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
-                                uint32_t flags) {
-    if (!window) return false;
-    if (is_own(window)) {
-        own_window_request_({window, insert_after, x, y, cx, cy, flags});
+// Another program's window, asked of its window manager.
+void X11Desktop::place_foreign(const WindowPosIntent& intent) {
+    Display* d = x_.display();
+    const ::Window window = intent.window;
+    if (intent.showing == Showing::Hidden) XUnmapWindow(d, window);
+    if (intent.position) XMoveWindow(d, window, intent.position->x, intent.position->y);
+    if (intent.size)  // X has no empty windows
+        XResizeWindow(d, window, std::max(intent.size->width, 1U), std::max(intent.size->height, 1U));
+    if (intent.stacking == Stacking::Topmost || intent.stacking == Stacking::NotTopmost)
+        set_above(window, intent.stacking == Stacking::Topmost);
+    if (intent.showing == Showing::Shown) XMapWindow(d, window);
+    if (intent.stacking == Stacking::Topmost || intent.stacking == Stacking::Top) XRaiseWindow(d, window);
+}
+
+bool X11Desktop::set_window_pos_impl(const SetWindowPosCall&, const WindowPosIntent& intent) {
+    if (!intent.window) return false;
+    if (is_own(intent.window)) {
+        own_window_request_(intent);
         return true;
     }
     auto lock = x_.lock();
-    Display* d = x_.display();
-    if (flags & SWP_HIDEWINDOW) XUnmapWindow(d, window);
-    if (!(flags & SWP_NOMOVE)) XMoveWindow(d, window, x, y);
-    if (!(flags & SWP_NOSIZE) && cx > 0 && cy > 0)
-        XResizeWindow(d, window, static_cast<unsigned>(cx), static_cast<unsigned>(cy));
-    if (insert_after == HWND_TOPMOST || insert_after == HWND_NOTOPMOST)
-        set_above(window, insert_after == HWND_TOPMOST);
-    if (flags & SWP_SHOWWINDOW) XMapWindow(d, window);
-    if (insert_after == HWND_TOPMOST) XRaiseWindow(d, window);
+    place_foreign(intent);
     return x_.sync_errors().empty();
 }
 
-bool X11Desktop::set_focus(Hwnd window) {
+bool X11Desktop::set_focus_impl(Hwnd window) {
     auto lock = x_.lock();
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -215,13 +204,13 @@ bool X11Desktop::set_focus(Hwnd window) {
     return window && x_.sync_errors().empty();
 }
 
-int32_t X11Desktop::get_window_long(Hwnd window, int index) {
+int32_t X11Desktop::get_window_long_impl(Hwnd window, int index) {
     std::scoped_lock guard(own_mutex_);
     const auto it = extended_styles_.find(window);
     return index == GWL_EXSTYLE && it != extended_styles_.end() ? it->second : 0;
 }
 
-int32_t X11Desktop::set_window_long(Hwnd window, int index, int32_t value) {
+int32_t X11Desktop::set_window_long_impl(Hwnd window, int index, int32_t value) {
     if (index != GWL_EXSTYLE) return 0;
     std::scoped_lock guard(own_mutex_);
     return std::exchange(extended_styles_[window], value);

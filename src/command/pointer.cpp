@@ -48,7 +48,7 @@ void set_cursor_size(const fw::AppHandle& app, uint32_t size) {
 records::MousePosition get_mouse_position(const fw::Window& window) {
     const double scale = window.scale_factor();
     fw::Point point;
-    fw::desktop().get_cursor_pos(point);
+    window.app().desktop().get_cursor_pos(point);
     return {util::trunc_to_i32(point.x / scale), util::trunc_to_i32(point.y / scale), true};
 }
 

@@ -53,7 +53,7 @@ void switch_tool(const fw::AppHandle& app, std::string_view name, bool expand_fi
 void on_screenshot_hotkey(const fw::AppHandle& app) {
     if (auto canvas = app.get_window("canvas")) {
         canvas->eval("window.clearCanvas()");
-        fw::sleep_for(200ms);
+        app.clock().sleep_for(200ms);
     }
     window::create_screenshot_window(app);
 }
