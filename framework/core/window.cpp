@@ -106,6 +106,10 @@ void Window::with_webview(std::function<void(WebView&)> code) const {
 void Window::close() const { app_->close(id_); }
 
 double Window::scale_factor() const {
+    // A page's pointer command asks for this on every call: with one factor for every
+    // window it is answered on the caller's thread, without a trip to the main thread.
+    if (const auto shared = app_->backend().shared_scale_factor(); shared && app_->has_window(id_))
+        return *shared;
     return app_->query<double>(id_, [id = id_](Backend& b) { return b.scale_factor(id); });
 }
 

@@ -35,6 +35,7 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     NativeWindow* window = ref->backend->find(ref->id);
     if (!window) return FALSE;
     const int scale = gtk_widget_get_scale_factor(window->window);
+    ref->backend->scale_seen(scale);  // a change of GDK's scale resizes every window
     const PhysicalPosition position{event->x * scale, event->y * scale};
     const PhysicalSize size{static_cast<uint32_t>(event->width * scale),
                             static_cast<uint32_t>(event->height * scale)};

@@ -60,6 +60,8 @@ public:
     WebView& webview(uint64_t id) override { return at(id).page; }
 
     double scale_factor(uint64_t id) override;
+    /// GDK has one integer scale factor for all monitors and windows.
+    std::optional<double> shared_scale_factor() const override { return desktop_.scale_factor(); }
     PhysicalPosition inner_position(uint64_t id) override;
     PhysicalSize inner_size(uint64_t id) override;
     bool is_closable(uint64_t id) override { return at(id).closable; }
@@ -80,6 +82,8 @@ public:
     // Used by the signal handlers of the windows.
     NativeWindow* find(uint64_t id);
     BackendHost& host() { return *host_; }
+    /// GDK's scale factor as a window last reported it.
+    void scale_seen(int scale) { desktop_.set_scale_factor(scale); }
     void forget(uint64_t id);
     /// Maps a click-through window again once the window manager has let it go (or when
     /// `force`); false while it has not.

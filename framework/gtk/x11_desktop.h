@@ -31,6 +31,7 @@ public:
     void remove_own_window(Hwnd window);
     void set_content_protected(Hwnd window, bool protect);
     void set_scale_factor(double scale) { scale_ = scale; }
+    double scale_factor() const { return scale_; }
 
 private:
     bool get_cursor_pos_impl(Point& out) override;

@@ -29,7 +29,7 @@ int32_t wrapping_sub(int32_t a, int32_t b) {
 // presenter hid it and no restore is in force yet.
 void begin_temporary_restore(const fw::AppHandle& app, mouse::MouseState& mouse) {
     auto wanted = mouse.cursor_visible.lock();
-    if (wanted.poisoned() || *wanted) return;
+    if (wanted.value_or(true)) return;
     auto pair = mouse.system_cursor.lock();
     if (pair.poisoned() || pair->restore_visible != pair->applied_visible) return;
     pair->restore_visible = *wanted;
@@ -45,9 +45,7 @@ void end_temporary_restore(const fw::AppHandle& app, mouse::MouseState& mouse) {
 }
 
 bool always_visible(mouse::MouseState& mouse) {
-    auto always = mouse.always_visible.lock();
-    if (always.poisoned()) fw::fail("the always-visible lock is poisoned");
-    return *always;
+    return mouse.always_visible.read_or_fail("always-visible");
 }
 
 void hide_overlay(const fw::Window& cursor) {

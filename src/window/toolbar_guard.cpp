@@ -17,7 +17,7 @@ using state::ToolbarState;
 /// query and the hide so that a concurrent "show" cannot slip in between.
 bool hide_while_unwanted(ToolbarState& toolbar_state, const fw::Window& toolbar) {
     auto visible = toolbar_state.visible.lock();
-    if (visible.poisoned() || *visible) return false;
+    if (visible.value_or(true)) return false;
     const auto hwnd = window_hwnd(toolbar);
     fw::DesktopServices& desktop = toolbar.app().desktop();
     if (hwnd && desktop.is_window_visible(*hwnd))
@@ -39,14 +39,13 @@ bool desktop_in_front(fw::DesktopServices& desktop, fw::Hwnd desktop_window, fw:
 /// flag counts as "not wanted".
 void show_if_wanted(fw::DesktopServices& desktop, ToolbarState& toolbar_state, fw::Hwnd hwnd) {
     auto visible = toolbar_state.visible.lock();
-    if (visible.poisoned() || !*visible) return;
+    if (!visible.value_or(false)) return;
     if (!desktop.is_window_visible(hwnd))
         static_cast<void>(set_window_topmost(desktop, hwnd, toolbar_show_flags));
 }
 
 bool stays_over_full_screen(ToolbarState& toolbar_state) {
-    auto always_visible = toolbar_state.always_visible.lock();
-    return !always_visible.poisoned() && *always_visible;
+    return toolbar_state.always_visible.read_or(false);
 }
 
 /// Our own full-screen windows (canvas, spotlight, magnifier, screen zoom) never hide it.

@@ -3,7 +3,9 @@
 // xdotool, which must not happen on a person's desktop).
 #include <gtest/gtest.h>
 
+#include <gdk/gdkx.h>
 #include <glib.h>
+#include <gtk/gtk.h>
 
 #include <atomic>
 #include <chrono>
@@ -49,6 +51,33 @@ TEST_F(X11Test, AChordHeldByAnotherClientIsRefusedUntilReleased) {
     first.release(chord);
     EXPECT_TRUE(second.grab(chord));
     second.release(chord);
+}
+
+// GDK's error traps put in a process-wide error handler that drops the errors of
+// connections GDK did not open; a grab refused meanwhile must still be seen as refused.
+TEST_F(X11Test, AGrabFromAWorkerIsRefusedWhileTheMainThreadTrapsErrors) {
+    gdk_set_allowed_backends("x11");
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    GdkDisplay* gdk = gdk_display_get_default();
+    X11Shortcuts holder([](const Accelerator&) {});
+    X11Shortcuts ours([](const Accelerator&) {});
+    const Accelerator chord{Accelerator::Ctrl | Accelerator::Shift, "F9"};
+    ASSERT_TRUE(holder.grab(chord));
+    std::atomic<int> granted = 0, tries = 0;
+    gdk_x11_display_error_trap_push(gdk);
+    std::thread worker([&] {
+        for (; tries < 20; ++tries) granted += ours.grab(chord) ? 1 : 0;
+    });
+    while (tries < 20) {  // the main thread keeps pushing and popping traps of its own
+        gdk_x11_display_error_trap_push(gdk);
+        gdk_x11_display_error_trap_pop_ignored(gdk);
+    }
+    worker.join();
+    gdk_x11_display_error_trap_pop_ignored(gdk);
+    EXPECT_EQ(granted, 0) << "grabs of a chord another client holds were reported as made";
+    holder.release(chord);
+    EXPECT_TRUE(ours.grab(chord));
+    ours.release(chord);
 }
 
 TEST_F(X11Test, UnknownKeysAreNotGrabbed) {
