@@ -151,6 +151,6 @@ for motion in still moving; do
     printf '  %-6s %-3s windows %-6s program %5s %% (%s), web %5s %%, X server %5s %%   ratio %s\n' \
       "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 1)" "$(field_range "$key" 1)" \
       "$(field_median "$key" 2)" "$(field_median "$key" 4)" \
-      "$(awk -v a="$(field_median "$key" 1)" -v b="$(field_median "$anchor" 1)" 'BEGIN {printf "%.2f", b > 0 ? a / b : 0}')"
+      "$(awk -v a="$(field_median "$key" 1)" -v b="$(field_median "$anchor" 1)" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
   done
 done

@@ -52,7 +52,8 @@ labels_of() {
   for id in $(xwininfo -root -tree | grep -o '^ *0x[0-9a-f]*' | tr -d ' '); do
     xprop -id "$id" _NET_WM_PID WM_WINDOW_ROLE 2>/dev/null | tr '\n' ' ' |
       sed -n "s/.*= $1 .*WM_WINDOW_ROLE(STRING) = \"\(.*\)\" *$/\1/p"
-  done | sort | tr '\n' ' '
+    echo
+  done | grep . | sort | tr '\n' ' '
 }
 ms_since() { echo $(( ($1 - start) / 1000000 )); }
 stop_tree() {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "fw/desktop.h"
 #include "x11_connection.h"
 #include "x11_shm_image.h"
+#include "x11_window_list.h"
 
 namespace fw::gtk {
 
@@ -66,7 +68,7 @@ private:
     std::set<Hwnd> protected_windows();
     std::vector<Monitor> monitors();
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);
-    std::string window_title(::Window window);
+    X11WindowList& window_list();
     void set_above(::Window window, bool above);
 
     X11Connection x_;
@@ -79,6 +81,9 @@ private:
     std::set<Hwnd> protected_windows_;  ///< own windows left out of captures
     std::map<Hwnd, int32_t> extended_styles_;  ///< kept only: X11 has no such styles
     std::atomic<double> scale_{1.0};
+    /// Made on the first query about other programs' windows (a capture needs none).
+    std::once_flag window_list_made_;
+    std::unique_ptr<X11WindowList> window_list_;
 
     std::mutex cursor_mutex_;
     std::vector<bool> cursor_is_blank_;   ///< by handle - 1

@@ -7,6 +7,7 @@
 
 #include "x11_compose.h"
 #include "x11_desktop.h"
+#include "x11_properties.h"
 
 namespace fw::gtk {
 namespace {
@@ -55,53 +56,22 @@ bool X11Desktop::is_own(Hwnd window) {
 
 std::vector<unsigned long> X11Desktop::property(::Window window, const char* name,
                                                 unsigned long type) {
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> out;
-    const Atom atom = XInternAtom(x_.display(), name, False);
-    if (XGetWindowProperty(x_.display(), window, atom, 0, 4096, False, type, &actual, &format,
-                           &count, &after, &data) == Success && data && format == 32) {
-        const auto* values = reinterpret_cast<unsigned long*>(data);
-        out.assign(values, values + count);
-    }
-    if (data) XFree(data);
+    auto values = window_property(x_.display(), window, name, type);
     x_.take_errors();
-    return out;
+    return values;
 }
 
-std::string X11Desktop::window_title(::Window window) {
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    const Atom name = XInternAtom(x_.display(), "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(x_.display(), "UTF8_STRING", False);
-    if (XGetWindowProperty(x_.display(), window, name, 0, 4096, False, utf8, &actual, &format,
-                           &count, &after, &data) == Success && data && format == 8)
-        title.assign(reinterpret_cast<char*>(data), count);
-    if (data) XFree(data);
-    x_.take_errors();
-    return title;
+X11WindowList& X11Desktop::window_list() {
+    std::call_once(window_list_made_, [this] { window_list_ = std::make_unique<X11WindowList>(); });
+    return *window_list_;
 }
 
-Hwnd X11Desktop::get_foreground_window_impl() {
-    auto lock = x_.lock();
-    const auto active = property(x_.root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    return active.empty() ? 0 : active.front();
-}
+Hwnd X11Desktop::get_foreground_window_impl() { return window_list().active(); }
 
 std::string X11Desktop::get_class_name_impl(Hwnd window) {
-    auto lock = x_.lock();
-    XClassHint hint{};
-    std::string name;
-    if (window && XGetClassHint(x_.display(), window, &hint)) {
-        name = hint.res_class ? hint.res_class : "";
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-    }
+    if (auto listed = window_list().class_of(window)) return *listed;
+    auto lock = x_.lock();  // a window the window manager does not list: asked
+    std::string name = window_class(x_.display(), window);
     x_.take_errors();
     return name;
 }
@@ -117,16 +87,7 @@ Hwnd X11Desktop::get_shell_window_impl() {
 }
 
 Hwnd X11Desktop::find_window_impl(const std::string& class_name, const std::optional<std::string>& title) {
-    const auto list = [&] {
-        auto lock = x_.lock();
-        return property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW);
-    }();
-    for (unsigned long w : list) {
-        if (get_class_name_impl(w) != class_name) continue;
-        auto lock = x_.lock();
-        if (!title || window_title(w) == *title) return w;
-    }
-    return 0;
+    return window_list().find(class_name, title);
 }
 
 bool X11Desktop::is_window_visible_impl(Hwnd window) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkx.h>
+#include <X11/Xutil.h>
 #include <glib.h>
 #include <gtk/gtk.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -78,6 +80,41 @@ TEST_F(X11Test, AGrabFromAWorkerIsRefusedWhileTheMainThreadTrapsErrors) {
     holder.release(chord);
     EXPECT_TRUE(ours.grab(chord));
     ours.release(chord);
+}
+
+// Another program's window as the window manager lists it: found by class and title,
+// followed when its title changes and when it becomes active, forgotten when it closes.
+TEST_F(X11Test, OtherProgramsWindowsAreFollowedFromTheWindowManagersList) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 120, 80, 0, 0, 0);
+    std::string name = "list-test", class_name = "TavrelListTest";
+    XClassHint hint{name.data(), class_name.data()};
+    XSetClassHint(d, window, &hint);
+    const auto set_title = [&](const std::string& title) {
+        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                        static_cast<int>(title.size()));
+        XFlush(d);
+    };
+    set_title("first title");
+    XMapWindow(d, window);
+    XFlush(d);
+    EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, std::nullopt) == window; }));
+    EXPECT_EQ(desktop.find_window(class_name, "first title"), window);
+    EXPECT_EQ(desktop.find_window(class_name, "another title"), 0u);
+    EXPECT_EQ(desktop.get_class_name(window, 256), class_name);
+
+    set_title("second title");
+    EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, "second title") == window; }));
+    ASSERT_EQ(std::system(("xdotool windowactivate --sync " + std::to_string(window)).c_str()), 0);
+    EXPECT_TRUE(iterate_until([&] { return desktop.get_foreground_window() == window; }));
+
+    XDestroyWindow(d, window);
+    XFlush(d);
+    EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, std::nullopt) == 0; }));
 }
 
 TEST_F(X11Test, UnknownKeysAreNotGrabbed) {
