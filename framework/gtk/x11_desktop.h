@@ -64,6 +64,7 @@ private:
     void capture_monitor_into_impl(const Monitor& monitor, Image& out) override;
 
     bool is_own(Hwnd window);
+    bool repeats_last_request(const WindowPosIntent& intent);
     void place_foreign(const WindowPosIntent& intent);
     std::set<Hwnd> protected_windows();
     std::vector<Monitor> monitors();
@@ -78,6 +79,11 @@ private:
     std::function<void(const OwnWindowRequest&)> own_window_request_;
     std::mutex own_mutex_;
     std::set<Hwnd> own_windows_;
+    struct LastRequest {
+        WindowPosIntent intent;
+        uint64_t screen_changes = 0;  ///< as counted when it was made
+    };
+    std::map<Hwnd, LastRequest> last_requests_;  ///< of our own windows
     std::set<Hwnd> protected_windows_;  ///< own windows left out of captures
     std::map<Hwnd, int32_t> extended_styles_;  ///< kept only: X11 has no such styles
     std::atomic<double> scale_{1.0};

@@ -24,7 +24,7 @@ X11WindowList::X11WindowList()
     if (wake_ < 0) fail("cannot follow the window list: no eventfd");
     auto lock = x_.lock();
     // Listening first, so that no change between the reads and the events is missed.
-    XSelectInput(x_.display(), x_.root(), PropertyChangeMask);
+    XSelectInput(x_.display(), x_.root(), PropertyChangeMask | SubstructureNotifyMask);
     read_active();
     read_list();
     lock.unlock();
@@ -47,6 +47,7 @@ void X11WindowList::read_events() {
             while (XPending(d) > 0) {
                 XEvent event;
                 XNextEvent(d, &event);
+                if (event.xany.window == x_.root() || event.type != PropertyNotify) ++screen_changes_;
                 if (event.type == PropertyNotify) handle(event.xproperty);
             }
         }

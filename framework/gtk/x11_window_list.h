@@ -3,8 +3,12 @@
 // active one (_NET_ACTIVE_WINDOW) and each listed window's class and title, kept from X
 // events on a connection and a thread of their own, so asking costs no round trip: the
 // pointer overlay's follower asks for them a hundred times a second. What a query answers
-// may lag the server by the few milliseconds an event takes to arrive.
+// may lag the server by the few milliseconds an event takes to arrive. It also counts the
+// changes on the screen (a window of any program mapped, unmapped, moved, resized or
+// restacked, the window manager's lists changed), so a request that would change nothing
+// can be told apart.
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -28,6 +32,8 @@ public:
     std::optional<std::string> class_of(::Window window) const;
     /// The first listed window of the class (and title, when given); 0 when none.
     ::Window find(const std::string& class_name, const std::optional<std::string>& title) const;
+    /// Grows with every change on the screen seen so far.
+    uint64_t screen_changes() const { return screen_changes_; }
 
 private:
     struct Named {
@@ -48,6 +54,7 @@ private:
     ::Window active_ = 0;
     std::vector<::Window> order_;      ///< as the window manager lists them
     std::map<::Window, Named> named_;  ///< the listed windows
+    std::atomic<uint64_t> screen_changes_{0};
     std::thread thread_;
 };
 

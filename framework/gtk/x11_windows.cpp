@@ -36,6 +36,7 @@ void X11Desktop::remove_own_window(Hwnd window) {
     std::scoped_lock guard(own_mutex_);
     own_windows_.erase(window);
     protected_windows_.erase(window);
+    last_requests_.erase(window);
 }
 
 void X11Desktop::set_content_protected(Hwnd window, bool protect) {
@@ -47,6 +48,19 @@ void X11Desktop::set_content_protected(Hwnd window, bool protect) {
 std::set<Hwnd> X11Desktop::protected_windows() {
     std::scoped_lock guard(own_mutex_);
     return protected_windows_;
+}
+
+// The follower asks for the same place and stacking of its overlay a hundred times a
+// second: once carried out, the same request again changes nothing until something on the
+// screen has changed (a move, a restack, a map or unmap, of any window), so it is not sent.
+// An activation is always sent: the focus can move without any of these.
+bool X11Desktop::repeats_last_request(const WindowPosIntent& intent) {
+    const uint64_t changes = window_list().screen_changes();
+    std::scoped_lock guard(own_mutex_);
+    LastRequest& last = last_requests_[intent.window];
+    const bool repeat = !intent.activate && last.intent == intent && last.screen_changes == changes;
+    last = {intent, changes};
+    return repeat;
 }
 
 bool X11Desktop::is_own(Hwnd window) {
@@ -145,7 +159,7 @@ void X11Desktop::place_foreign(const WindowPosIntent& intent) {
 bool X11Desktop::set_window_pos_impl(const SetWindowPosCall&, const WindowPosIntent& intent) {
     if (!intent.window) return false;
     if (is_own(intent.window)) {
-        own_window_request_(intent);
+        if (!repeats_last_request(intent)) own_window_request_(intent);
         return true;
     }
     auto lock = x_.lock();

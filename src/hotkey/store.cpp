@@ -26,13 +26,17 @@ Hotkey read_stored(const std::string& key, const fw::Json& value) {
 }
 
 /// Loads the file over the defaults; a file that is missing or not a JSON object is
-/// replaced by the defaults at once, which also creates the folder.
+/// replaced by the defaults at once, which also creates the folder. An unreadable file is
+/// kept beside it first, so that the presenter's chords can be recovered by hand.
 fw::JsonStore loaded(fw::JsonStore store) {
     if (store.load()) {
         fw::log::info(log_target, "hotkeys loaded");
-    } else {
-        store.save();
+        return store;
     }
+    if (auto copy = store.keep_aside())
+        fw::log::warn(log_target, store.file().string() + " cannot be read as the hotkey table: kept as " +
+                                      copy->string() + ", the built-in hotkeys replace it");
+    store.save();
     return store;
 }
 

@@ -117,6 +117,44 @@ TEST_F(X11Test, OtherProgramsWindowsAreFollowedFromTheWindowManagersList) {
     EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, std::nullopt) == 0; }));
 }
 
+// A request on one of our windows that repeats the last one while nothing has changed on
+// the screen would change nothing, and is not sent; once another window moves, it is.
+TEST_F(X11Test, ARepeatedRequestOnAnOwnWindowWaitsForAChangeOnTheScreen) {
+    int sent = 0;
+    X11Desktop desktop([&](const OwnWindowRequest&) { ++sent; });
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window own = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 60, 60, 0, 0, 0);
+    const ::Window moved = XCreateSimpleWindow(d, DefaultRootWindow(d), 100, 10, 60, 60, 0, 0, 0);
+    XMapWindow(d, own);
+    XMapWindow(d, moved);
+    XSync(d, False);
+    desktop.add_own_window(own);
+    const auto request = [&] {
+        const int before = sent;
+        desktop.set_window_pos(own, HWND_TOPMOST, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        return sent > before;
+    };
+    // Each is true once it has happened (iterate_until asks again at the end).
+    const auto held_back = [&] {
+        bool held = false;
+        return iterate_until([&] { return held = held || !request(); });
+    };
+    const auto sent_again = [&] {
+        bool again = false;
+        return iterate_until([&] { return again = again || request(); });
+    };
+    EXPECT_TRUE(request());
+    EXPECT_TRUE(held_back()) << "a repeat was sent every time";
+    XMoveWindow(d, moved, 120, 30);
+    XSync(d, False);
+    EXPECT_TRUE(sent_again()) << "the repeat was held back after a change";
+    EXPECT_TRUE(held_back());
+    XDestroyWindow(d, own);
+    XDestroyWindow(d, moved);
+}
+
 TEST_F(X11Test, UnknownKeysAreNotGrabbed) {
     X11Shortcuts shortcuts([](const Accelerator&) {});
     EXPECT_FALSE(shortcuts.grab({Accelerator::Ctrl, "NoSuchKey"}));
