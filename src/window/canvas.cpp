@@ -8,7 +8,6 @@
 #include "fw/native.h"
 #include "monitor/monitor.h"
 #include "window/hwnd.h"
-#include "window/keep_on_monitor.h"
 #include "window/placement.h"
 
 namespace tavrel_desktop::window {
@@ -47,10 +46,6 @@ void set_canvas_window_visible(const fw::AppHandle& app, bool visible) {
 }
 
 void handle_window_event(const fw::Window& window, const fw::WindowEvent& event) {
-    if (std::holds_alternative<fw::Moved>(event) && window.label() == "toolbar") {
-        keep_on_monitor(window);
-        return;
-    }
     const auto* focus = std::get_if<fw::FocusChanged>(&event);
     if (focus == nullptr) return;
     if (!focus->focused && window.label() == "context_menu") window.close();

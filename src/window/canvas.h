@@ -13,8 +13,7 @@ namespace tavrel_desktop::window {
 void set_canvas_window_visible(const fw::AppHandle& app, bool visible);
 
 /// The listener of every window event: the context menu closes when it loses the focus,
-/// the canvas moves to the monitor under the pointer when it gains it, and the toolbar,
-/// once moved, stays wholly on the monitor that holds most of it.
+/// and the canvas moves to the monitor under the pointer when it gains it.
 void handle_window_event(const fw::Window& window, const fw::WindowEvent& event);
 
 }  // namespace tavrel_desktop::window

@@ -52,22 +52,6 @@ TEST(SetToolbarExpand, ExpandsLeftwardsAndCollapsesBack) {
     }
 }
 
-TEST(ToolbarDrop, TheToolbarStaysWhollyOnTheMonitorItIsDroppedOn) {
-    Program p({{"A", {1920, 1080}, {0, 0}, 1.0}, {"B", {1280, 1024}, {1920, 0}, 1.0}});
-    const auto drop = [&](int32_t x, int32_t y) {
-        const auto id = p.window("toolbar").id;
-        p.sim.desktop().update_window(id, [&](fw::sim::SimWindow& w) { w.position = {x, y}; });
-        p.sim.settle();
-        return p.window("toolbar").position;
-    };
-    EXPECT_EQ(drop(1860, 500), (fw::PhysicalPosition{1840, 500})) << "mostly on A";
-    EXPECT_EQ(drop(1900, 500), (fw::PhysicalPosition{1920, 500})) << "mostly on B";
-    EXPECT_EQ(drop(1950, 1000), (fw::PhysicalPosition{1950, 944})) << "on B, past its bottom";
-    EXPECT_EQ(drop(3180, -50), (fw::PhysicalPosition{3120, 0})) << "past B's upper right";
-    EXPECT_EQ(drop(-40, 300), (fw::PhysicalPosition{0, 300})) << "past A's left";
-    EXPECT_EQ(drop(700, 400), (fw::PhysicalPosition{700, 400})) << "wholly on A: left alone";
-}
-
 TEST(SetToolbarExpand, CollapsingClosesTheOverlaysEvenWithoutAToolbar) {
     Program p;
     p.app.get_window("toolbar")->close();
