@@ -4,6 +4,7 @@
 #include "fw/log.h"
 #include "mouse/system_cursor.h"
 #include "util/saturate.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::command {
 namespace {
@@ -12,7 +13,7 @@ constexpr double default_skin_size = 2000.0;
 constexpr const char* default_skin_position = "top-left";
 
 fw::Window cursor_window(const fw::AppHandle& app) {
-    auto cursor = app.get_window("cursor");
+    auto cursor = app.get_window(window::label::cursor);
     if (!cursor) fw::fail("the cursor window does not exist");
     return *cursor;
 }
