@@ -9,9 +9,6 @@
 namespace tavrel_desktop::command {
 namespace {
 
-constexpr double default_skin_size = 2000.0;
-constexpr const char* default_skin_position = "top-left";
-
 fw::Window cursor_window(const fw::AppHandle& app) {
     auto cursor = app.get_window(window::label::cursor);
     if (!cursor) fw::fail("the cursor window does not exist");
@@ -31,8 +28,8 @@ void write_skin(const mouse::SharedSkin& skin,
     guard->visible = true;
     guard->offset_x = offset->x;
     guard->offset_y = offset->y;
-    guard->size = size.value_or(default_skin_size);
-    guard->position = position.value_or(default_skin_position);
+    guard->size = size.value_or(mouse::default_skin_size);
+    guard->position = position.value_or(mouse::default_skin_position);
 }
 
 }  // namespace
