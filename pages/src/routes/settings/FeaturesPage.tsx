@@ -2,7 +2,7 @@ import { makeStyles } from '@fluentui/react-components'
 import { on_linux } from '../../host'
 import { features_atom, mouse_atom, presenter_atom, toolbar_atom } from '../../settings'
 import { HotkeyField } from './HotkeyField'
-import { useRecord } from './record'
+import { useRecord } from '../../settings/use_record'
 import { Section, SliderRow, SwitchRow } from './rows'
 
 // X11 cannot hide a window from other programs' captures: on Linux the switch says what it does.
