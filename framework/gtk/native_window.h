@@ -48,6 +48,8 @@ struct NativeWindow {
     /// Where the window was when hidden: a window mapped again is placed anew by the window
     /// manager unless it is told where.
     std::optional<std::pair<int, int>> hidden_at;
+    /// Where the primary button last went down in the page, in GTK's screen pixels.
+    std::optional<std::pair<double, double>> pressed_at;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };
