@@ -37,14 +37,29 @@ void GtkBackend::set_size(uint64_t id, PhysicalSize size) {
     const int width = std::max(1, static_cast<int>(size.width) / scale);
     const int height = std::max(1, static_cast<int>(size.height) / scale);
     resize_window(window, width, height);
+    place(window);
+    update_management(window);
 }
 
 void GtkBackend::set_position(uint64_t id, PhysicalPosition position) {
     NativeWindow& window = at(id);
     const int scale = scale_of(window);
     window.hidden_at.reset();  // the new place holds for the next showing too
-    gtk_window_move(window.gtk_window(), position.x / scale, position.y / scale);
-    if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
+    window.requested_at = std::pair{position.x / scale, position.y / scale};
+    place(window);
+    update_management(window);
+    if (window.unmanaged) raise_in_band(window);
+}
+
+// Size and place go in one request: window managers keep a window on its monitor with the
+// size it has when a move arrives (mutter) or when it is mapped (openbox), so a move made
+// before the new size is applied would be cut back to fit the old one.
+void GtkBackend::place(NativeWindow& window) {
+    if (!window.requested_at) return;
+    const auto [x, y] = *window.requested_at;
+    GdkWindow* gdk = gtk_widget_get_window(window.window);
+    if (gdk && gtk_widget_get_mapped(window.window)) gdk_window_move_resize(gdk, x, y, window.width, window.height);
+    else gtk_window_move(window.gtk_window(), x, y);
 }
 
 void GtkBackend::center(uint64_t id) {
@@ -54,8 +69,9 @@ void GtkBackend::center(uint64_t id) {
     GdkRectangle area{};
     gdk_monitor_get_geometry(monitor, &area);
     window.hidden_at.reset();
-    gtk_window_move(window.gtk_window(), area.x + (area.width - window.width) / 2,
-                    area.y + (area.height - window.height) / 2);
+    window.requested_at = std::pair{area.x + (area.width - window.width) / 2,
+                                    area.y + (area.height - window.height) / 2};
+    place(window);
 }
 
 double GtkBackend::scale_factor(uint64_t id) { return scale_of(at(id)); }
@@ -111,7 +127,7 @@ void GtkBackend::apply_own_window_request(const OwnWindowRequest& request) {
     if (request.flags & SWP_SHOWWINDOW) set_visible(id, true);
     // Either band takes the window at its top; a show without SWP_NOACTIVATE activates it.
     if (request.insert_after == HWND_TOPMOST || request.insert_after == HWND_NOTOPMOST)
-        gdk_window_raise(gtk_widget_get_window(it->second->window));
+        raise_in_band(*it->second);
     if ((request.flags & SWP_SHOWWINDOW) && !(request.flags & SWP_NOACTIVATE)) set_focus(id);
 }
 

@@ -24,7 +24,8 @@ void on_notified(GObject* source, GAsyncResult* result, gpointer) {
     }
 }
 
-std::optional<std::string> run_save_dialog(const SaveDialogOptions& options) {
+std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
+                                           const std::function<void()>& before_closing) {
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
         options.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
         GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
@@ -45,6 +46,7 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options) {
         if (name) path = name;
         g_free(name);
     }
+    before_closing();
     gtk_widget_destroy(dialog);
     // The caller may hold the main loop next (the save flow pauses, then captures the
     // screen): the server must have taken the dialog away before this returns.
@@ -92,14 +94,15 @@ void Shell::open_url(const std::string& url) {
     }
 }
 
-std::optional<std::string> Shell::save_dialog(const SaveDialogOptions& options) {
-    if (loop_.is_main_thread()) return run_save_dialog(options);
+std::optional<std::string> Shell::save_dialog(const SaveDialogOptions& options,
+                                              const std::function<void()>& before_closing) {
+    if (loop_.is_main_thread()) return run_save_dialog(options, before_closing);
     std::mutex mutex;
     std::condition_variable done_cv;
     bool done = false;
     std::optional<std::string> path;
     loop_.post([&] {
-        auto chosen = run_save_dialog(options);
+        auto chosen = run_save_dialog(options, before_closing);
         std::scoped_lock guard(mutex);
         path = std::move(chosen);
         done = true;
