@@ -5,23 +5,24 @@
 #      written (the hotkey's way to the main thread, the pointer and monitor queries, the
 #      capture, the PNG encoding and the write); (b) one capture as a whole process, ours
 #      against scrot and maim on the same screen, as ratios;
-#   2. the processor time of the program and of its web processes, in percent of one core,
-#      while the pointer moves for 10 s with a skin shown, also with 20 other windows open
-#      (the follower searches the window list on every pass), and without a skin;
+#   2. the processor time of the program, its web processes and the X server, in percent
+#      of one core, over 10 s with the pointer still and 10 s while it moves, with a skin
+#      shown and 0, 20 or 100 other windows open (the ratio to none is the anchor), and
+#      without a skin;
 #   3. Ctrl+7 to the lens painted on the screen (also with WebKit's accelerated compositing
 #      off, for reference: under Xvfb it runs on a software renderer).
 # Medians of several runs.   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in
-# build/default/bench)
+# build/default/bench; SIZES="1920x1080" for one screen size only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${TAVREL_BENCH_ON_DESKTOP:-}" ]; then
-  for size in 1920x1080 3840x2160; do
+  for size in ${SIZES:-1920x1080 3840x2160}; do
     env -u DISPLAY TAVREL_BENCH_ON_DESKTOP=1 TAVREL_SCREEN="${size}x24" scripts/with-desktop bench/desktop.sh "$@"
   done
   exit 0
 fi
 program=$(realpath "${1:-build/default/src/tavrel}")
-bench=$(realpath build/default/bench)
+bench=$(realpath "${BENCH_DIR:-build/default/bench}")
 . tests/e2e/lib.sh
 wait_for 10 window_manager_ready
 "$bench/bench_desktop_wallpaper"
@@ -35,7 +36,7 @@ ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) / 1000}'; 
 kilobytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN {printf "%.0f", b / 1000}'; }
 
 # 1 (b): each capture program once per round, the rounds one after another.
-declare -A took
+declare -A took rounds
 tools=(ours_png scrot_png maim_png ours_jpeg scrot_jpeg)
 run_tool() {
   case $1 in
@@ -95,7 +96,9 @@ echo "3. for reference, with WebKit's accelerated compositing off:"
 "$bench/bench_desktop_magnifier" "$data_dir" 5 | sed -n 's/^median/  median/p'
 stop_program
 
-# 2: processor time while the pointer goes round a circle, a step every 10 ms for 10 s.
+# 2: processor time over 10 s with the pointer still, then while it goes round a circle (a
+# step every 10 ms), with 0, 20 and 100 other windows open; the X server's beside it.
+# Each figure with the ratio to the same without other windows (the anchor of this run).
 ticks() {  # utime + stime of the session's processes whose name starts with $1
   local p total=0
   for p in $(pgrep -s "$pid"); do
@@ -104,27 +107,50 @@ ticks() {  # utime + stime of the session's processes whose name starts with $1
   done
   echo "$total"
 }
+server_ticks() { awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$server/stat"; }
+server=$(pgrep -f -- "-fbdir $(dirname "$TAVREL_FRAMEBUFFER")" | head -n 1)
 read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] / 2, d[2] / 2}')
 moves=$(awk -v x="$centre_x" -v y="$centre_y" 'BEGIN {
   for (i = 0; i < 1000; i++) printf "mousemove %d %d sleep 0.01 ", x + 300 * cos(i / 50), y + 300 * sin(i / 50) }')
 hertz=$(getconf CLK_TCK)
-follow() {  # $1: the skin, or empty; $2: what else is on the screen
+declare -A cost
+# One 10 s span ($1: still or moving) measured on the running program; sets cost[$2].
+measure() {
+  local host web network xserver start end
+  host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP); xserver=$(server_ticks)
+  start=$(now_us)
+  if [ "$1" = moving ]; then xdotool $moves; else sleep 10; fi
+  end=$(now_us)
+  percent() { awk -v t="$1" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.2f", 100 * t / hz / (us / 1e6)}'; }
+  cost[$2]="$(percent $(($(ticks tavrel) - host))) $(percent $(($(ticks WebKitWebProces) - web))) $(percent $(($(ticks WebKitNetworkP) - network))) $(percent $(($(server_ticks) - xserver)))"
+}
+follow() {  # $1: the skin, or empty; $2: the number of other windows
+  local windows=""
+  if [ "$2" -gt 0 ]; then "$bench/bench_desktop_windows" "$2" & windows=$!; fi
   start_tavrel "" "$1"
   if [ -n "$1" ]; then wait_for 20 shown cursor || { echo "the skin is not shown"; exit 1; }; fi
-  local host web network start end
-  host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP)
-  start=$(now_us)
-  xdotool $moves
-  end=$(now_us)
-  percent() { awk -v t="$(($(ticks "$1") - $2))" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.1f", 100 * t / hz / (us / 1e6)}'; }
-  echo "  ${1:-no skin}${2:+ $2}: program $(percent tavrel "$host") %, web process $(percent WebKitWebProces "$web") %, network process $(percent WebKitNetworkP "$network") % over $(ms_between "$start" "$end") ms;" \
-       "the overlay at $(geometry_of cursor | cut -d' ' -f1,2,5)"
+  xdotool mousemove "$centre_x" "$centre_y"
+  measure still "${1:-none} $2 still"
+  measure moving "${1:-none} $2 moving"
   stop_program
+  if [ -n "$windows" ]; then kill "$windows"; wait "$windows" 2>/dev/null || true; fi
 }
-echo "2. processor time while the pointer moves, percent of one core:"
-follow arrow
-"$bench/bench_desktop_windows" 20 &
-windows=$!
-follow arrow "with 20 other windows"
-kill "$windows"
-follow ""
+for round in 1 2 3; do
+  for count in 0 20 100; do follow arrow "$count"; done
+  follow "" 0
+  for key in "${!cost[@]}"; do rounds[$key]+="${cost[$key]};"; done
+done
+# The median over the rounds of field $2 (1 program, 2 web, 3 network, 4 X server) of $1.
+field_median() { median $(echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}'); }
+field_range() { echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}' | sort -g | awk '{v[NR] = $1} END {printf "%s-%s", v[1], v[NR]}'; }
+echo "2. processor time in percent of one core, median of 3 (range); X server beside it; ratio to no other windows:"
+for motion in still moving; do
+  for case in "arrow 0" "arrow 20" "arrow 100" "none 0"; do
+    key="$case $motion"
+    anchor="${case% *} 0 $motion"
+    printf '  %-6s %-3s windows %-6s program %5s %% (%s), web %5s %%, X server %5s %%   ratio %s\n' \
+      "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 1)" "$(field_range "$key" 1)" \
+      "$(field_median "$key" 2)" "$(field_median "$key" 4)" \
+      "$(awk -v a="$(field_median "$key" 1)" -v b="$(field_median "$anchor" 1)" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
+  done
+done

@@ -17,11 +17,9 @@ int main(int argc, char** argv) {
     }
     try {
         fw::gtk::X11Desktop desktop([](const fw::gtk::OwnWindowRequest&) {});
-        fw::install_desktop(&desktop);
         const auto start = std::chrono::steady_clock::now();
-        tavrel_desktop::screenshot::capture_screen_to(argv[1]);
+        tavrel_desktop::screenshot::capture_screen_to(desktop, argv[1]);
         const std::chrono::duration<double, std::milli> inside = std::chrono::steady_clock::now() - start;
-        fw::install_desktop(nullptr);
         std::printf("%.1f\n", inside.count());
     } catch (const fw::Failure& failure) {
         std::fprintf(stderr, "bench_desktop_capture_once: %s\n", failure.what());

@@ -12,9 +12,11 @@ pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET libbrotlienc libbrotlidec)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# Regular expressions on outside text (feed versions, URLs): matching in linear time.
+pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 if(TAVREL_GTK)
   pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1)
-  pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xi xfixes xrandr xext xcomposite xrender)
+  pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 x11-xcb xcb xi xfixes xrandr xext xcomposite xrender)
   # The probe of the GL renderer before WebKit starts (framework/gtk/gl_renderer.cpp).
   pkg_check_modules(GLPROBE REQUIRED IMPORTED_TARGET egl glesv2)
 endif()

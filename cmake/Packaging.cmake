@@ -2,9 +2,7 @@
 #   <prefix>/bin/tavrel, the menu entry, the icons in the hicolor theme, and the files the
 #   program resolves at run time in <prefix>/share/tavrel (icons/, resources/).
 include(GNUInstallDirs)
-if(TARGET tavrel)
-  install(TARGETS tavrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS tavrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tavrel.desktop.in
                ${PROJECT_BINARY_DIR}/packaging/tavrel.desktop @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tavrel.desktop
@@ -14,9 +12,7 @@ foreach(size 32 128 256 512)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tavrel.png)
 endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/icons DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrel)
-if(EXISTS ${PROJECT_SOURCE_DIR}/resources)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrel)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrel)

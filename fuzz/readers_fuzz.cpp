@@ -1,11 +1,24 @@
-// Arbitrary JSON into the record readers and the argument reader: every reading ends with a
-// record or a reason, never a crash, and what is read survives a write and a read again.
+// Arbitrary text into every reader of outside text: the update feed, versions, the URL
+// rule, the store file (and the hotkey rows in it), and, when it is JSON, the record readers
+// and the argument reader. Every reading ends with a value or a refusal, never a crash, and
+// what is read survives a write and a read again.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "command/args.h"
+#include "config/app_config.h"
+#include "fw/config.h"
+#include "fw/failure.h"
+#include "fw/json_store.h"
+#include "fw/json_text.h"
+#include "fw/update_feed.h"
+#include "hotkey/row_reader.h"
 #include "records/context_menu.h"
 #include "records/mouse_records.h"
 
@@ -64,11 +77,71 @@ void read_arguments(const fw::Json& args, std::string_view key) {
     read_as<Optional<Hotkeys>>(args, key);
 }
 
+/// Runs a reader whose only allowed refusal is a Failure.
+template <class Read>
+void refused_or_read(Read read) {
+    try {
+        read();
+    } catch (const fw::Failure& failure) {
+        check(*failure.what() != '\0', "a failure without a message");
+    }
+}
+
+void read_feed_and_versions(const std::string& text) {
+    refused_or_read([&] { fw::parse_feed(text); });
+    refused_or_read([&] {
+        if (fw::version_newer(text, "1.0.7")) check(!fw::version_newer("1.0.7", text), "an order both ways");
+    });
+}
+
+void read_url(const std::string& text) {
+    static const fw::Config config = tavrel_desktop::app_config();
+    fw::url_allowed(config, text);
+}
+
+/// A folder of the run's own, removed when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-store.XXXXXX").string();
+        check(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// The store file as the program reads it at start: loaded over defaults, written again,
+/// and each stored value read as a hotkey row.
+void read_store_file(const std::string& text) {
+    static const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
+    const auto file = folder / "hotkeys.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    fw::JsonStore store(file, {{"hotkey_screenshot", {{"name", "hotkey_screenshot"}}}});
+    if (!store.load()) return;
+    store.save();
+    fw::JsonStore reread(file);
+    check(reread.load() && reread.entries() == store.entries(), "the written store reads back differently");
+    for (const auto& [key, value] : store.entries().items()) check_reading(hotkey::read_hotkey(value));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fw::Json value = fw::Json::parse(data, data + size, nullptr, false);
-    if (value.is_discarded()) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    read_feed_and_versions(text);
+    read_url(text);
+    read_store_file(text);
+    const auto parsed = fw::parse_json(text);
+    if (!parsed) return 0;
+    const fw::Json& value = *parsed;
     read_records(value);
     read_arguments(fw::Json{{"k", value}}, "k");
     if (value.is_object()) {

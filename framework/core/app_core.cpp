@@ -5,7 +5,6 @@
 #include <future>
 
 #include "fw/clock.h"
-#include "fw/desktop.h"
 
 namespace fw {
 
@@ -20,15 +19,12 @@ std::string page_url(const std::string& route) {
 AppCore::AppCore(Config config, std::unique_ptr<Backend> backend)
     : config_(std::move(config)), backend_(std::move(backend)),
       paths_(backend_->paths(config_.identifier)), shortcuts_(backend_->shortcut_grabber()) {
-    install_clock(&backend_->clock());
-    install_desktop(&backend_->desktop());
     backend_->attach(*this);
     backend_->configure(config_);
 }
 
 AppCore::~AppCore() {
     plugins_.clear();  // plugins may hold threads that reach the backend
-    if (&clock() == &backend_->clock()) install_clock(nullptr);
 }
 
 std::optional<Window> AppCore::find_window(const std::string& label) {

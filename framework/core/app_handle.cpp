@@ -59,6 +59,10 @@ void AppHandle::spawn_task(std::function<void()> task) const { run_task(std::mov
 
 void AppHandle::spawn_thread(std::function<void()> body) const { start_thread(std::move(body)); }
 
+DesktopServices& AppHandle::desktop() const { return core_->backend().desktop(); }
+
+Clock& AppHandle::clock() const { return core_->backend().clock(); }
+
 const Config& AppHandle::config() const { return core_->config(); }
 
 const PathResolver& AppHandle::path() const { return core_->paths(); }

@@ -1,4 +1,4 @@
-// The process-wide clock and the bookkeeping hooks around framework waits.
+// The real clock and the bookkeeping hooks around framework waits.
 #include "fw/clock.h"
 
 #include <atomic>
@@ -21,16 +21,11 @@ public:
 };
 
 RealClock monotonic;
-std::atomic<Clock*> installed_clock{&monotonic};
 std::atomic<ActivityObserver*> installed_observer{nullptr};
 
 }  // namespace
 
-Clock& clock() { return *installed_clock.load(); }
-
 Clock& real_clock() { return monotonic; }
-
-void install_clock(Clock* clock) { installed_clock.store(clock ? clock : &monotonic); }
 
 WaitScope::WaitScope() {
     if (auto* observer = activity_observer()) observer->wait_began();

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "fw/failure.h"
+#include "fw/json_text.h"
 
 namespace fw {
 
@@ -42,17 +45,36 @@ void sync_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-/// The mode of the file being replaced, or rw-r--r-- for a new one.
+/// The permissions of the file being replaced, or rw-r--r-- for a new one. The owner may
+/// always read and write what we write: a file we could not read back would lose every
+/// change at the next start.
 mode_t mode_for(const std::filesystem::path& file) {
     struct stat existing {};
-    return ::stat(file.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    return ::stat(file.c_str(), &existing) == 0 ? ((existing.st_mode & 0777) | S_IRUSR | S_IWUSR)
+                                                 : 0644;
+}
+
+/// The temporary file of a save: "." + the file's name + "." + six characters of mkstemp.
+std::string temporary_prefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".";
+}
+
+bool is_temporary_of(const std::filesystem::path& candidate, const std::string& prefix) {
+    const std::string name = candidate.filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+std::filesystem::path folder_of(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
 }  // namespace
 
 void write_file_atomically(const std::filesystem::path& file, const std::string& text) {
-    auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    const auto folder = folder_of(file);
+    std::string temp = (folder / (temporary_prefix(file) + "XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) fail_with_errno("cannot create a temporary file for", file);
     bool written = ::fchmod(fd, mode_for(file)) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
@@ -77,9 +99,9 @@ bool JsonStore::load() {
     if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
-    Json read = Json::parse(text.str(), nullptr, false);
-    if (read.is_discarded() || !read.is_object()) return false;
-    for (auto& [key, value] : read.items()) table_[key] = value;
+    auto read = parse_json(text.view());
+    if (!read || !read->is_object()) return false;
+    for (auto& [key, value] : read->items()) table_[key] = std::move(value);
     return true;
 }
 
@@ -88,6 +110,27 @@ void JsonStore::save() const {
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
     if (error) fail("cannot create the folder of " + file_.string() + ": " + error.message());
     write_file_atomically(file_, table_.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::optional<std::filesystem::path> JsonStore::keep_aside() const {
+    auto copy = file_;
+    copy += ".corrupt";
+    ::unlink(copy.c_str());  // one copy: the latest unreadable file
+    // A second link keeps the bytes without reading them (the file may be unreadable) and
+    // leaves the file in place, so the save that replaces it keeps its permissions.
+    if (::link(file_.c_str(), copy.c_str()) == 0) return copy;
+    if (errno == ENOENT) return std::nullopt;
+    if (::rename(file_.c_str(), copy.c_str()) != 0) fail_with_errno("cannot keep a copy of", file_);
+    return copy;
+}
+
+void JsonStore::remove_stale_temporaries() const {
+    std::error_code error;
+    const std::string prefix = temporary_prefix(file_);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_of(file_), error)) {
+        if (is_temporary_of(entry.path(), prefix) && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 void JsonStore::reset() { table_ = defaults_; }

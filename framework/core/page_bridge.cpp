@@ -4,6 +4,7 @@
 
 #include "fw/app_core.h"
 #include "fw/command.h"
+#include "fw/json_text.h"
 #include "framework_commands.h"
 
 namespace fw {
@@ -20,8 +21,9 @@ struct PageCall {
 
 /// None when the text cannot carry an answer (no object, no positive integer id).
 std::optional<PageCall> read_call(const std::string& text, std::string& refusal) {
-    Json message = Json::parse(text, nullptr, false);
-    if (message.is_discarded() || !message.is_object()) return std::nullopt;
+    auto read = parse_json(text);
+    if (!read || !read->is_object()) return std::nullopt;
+    Json& message = *read;
     auto id = message.find("id");
     if (id == message.end() || !id->is_number_integer() || id->get<int64_t>() <= 0)
         return std::nullopt;

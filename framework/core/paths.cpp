@@ -26,8 +26,10 @@ std::filesystem::path xdg_folder(const char* variable, const std::filesystem::pa
     return fallback;
 }
 
+/// Under the user's own cache folder: a folder in the shared temporary folder could be
+/// made first by another user, and then this user's program could never start.
 std::filesystem::path fallback_runtime_dir() {
-    return std::filesystem::temp_directory_path() / ("tavrel-runtime-" + std::to_string(::getuid()));
+    return xdg_folder("XDG_CACHE_HOME", home_folder() / ".cache") / "tavrel-runtime";
 }
 
 /// Creates the folder with mode 0700 if missing, and insists it is ours and private.

@@ -26,7 +26,9 @@ std::unique_ptr<Plugin> store_plugin() { return std::make_unique<StorePlugin>();
 JsonStore bind_store(const AppHandle& app, const std::string& name, JsonStore::Json defaults) {
     auto folder = app.try_state<StoreFolder>();
     if (!folder) fail("the store plugin is not registered");
-    return JsonStore(folder->folder / name, std::move(defaults));
+    JsonStore store(folder->folder / name, std::move(defaults));
+    store.remove_stale_temporaries();
+    return store;
 }
 
 }  // namespace fw

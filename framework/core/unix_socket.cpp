@@ -1,6 +1,7 @@
 // Unix stream sockets for the single-instance facility.
 #include "fw/unix_socket.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -14,11 +15,18 @@ namespace fw {
 
 namespace {
 
-sockaddr_un address_of(const std::filesystem::path& path) {
+/// The address of `path`. A path too long for an address (a deep home folder) is reached
+/// through its folder, which `folder` then holds open: /proc/self/fd/N/name.
+sockaddr_un address_of(const std::filesystem::path& path, Fd& folder) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string& text = path.native();
-    if (text.size() >= sizeof(address.sun_path)) fail("the socket path is too long: " + text);
+    std::string text = path.native();
+    if (text.size() >= sizeof(address.sun_path)) {
+        folder = Fd(::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder) fail("cannot open the folder of " + path.string() + ": " + std::strerror(errno));
+        text = "/proc/self/fd/" + std::to_string(folder.get()) + "/" + path.filename().string();
+    }
+    if (text.size() >= sizeof(address.sun_path)) fail("the socket path is too long: " + path.string());
     std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
     return address;
 }
@@ -55,7 +63,8 @@ int Fd::release() noexcept {
 }
 
 std::optional<Fd> connect_unix(const std::filesystem::path& path) {
-    sockaddr_un address = address_of(path);
+    Fd folder;
+    sockaddr_un address = address_of(path, folder);
     Fd socket = new_socket();
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return std::nullopt;
@@ -63,7 +72,8 @@ std::optional<Fd> connect_unix(const std::filesystem::path& path) {
 }
 
 Fd listen_unix(const std::filesystem::path& path) {
-    sockaddr_un address = address_of(path);
+    Fd folder;
+    sockaddr_un address = address_of(path, folder);
     Fd socket = new_socket();
     if (bind_and_listen(socket.get(), address)) return socket;
     if (errno != EADDRINUSE) fail("cannot listen at " + path.string() + ": " + std::strerror(errno));

@@ -3,18 +3,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <re2/re2.h>
+
 #include <compare>
 #include <cstdint>
-#include <regex>
 #include <vector>
 
 #include "fw/failure.h"
+#include "fw/json_text.h"
 
 namespace fw {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 std::string text_member(const json& object, const char* name, const std::string& where) {
     auto it = object.find(name);
@@ -29,13 +31,14 @@ struct SemVer {
 };
 
 SemVer parse_version(const std::string& text) {
-    static const std::regex pattern(
-        R"(^v?(0|[1-9]\d{0,18})\.(0|[1-9]\d{0,18})\.(0|[1-9]\d{0,18})(?:-([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?(?:\+[0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*)?$)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) fail("\"" + text + "\" is not a version");
+    // RE2 matches in time linear in the text, whatever a feed holds.
+    static const RE2 pattern(
+        R"(v?(0|[1-9]\d{0,18})\.(0|[1-9]\d{0,18})\.(0|[1-9]\d{0,18})(?:-([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?(?:\+[0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*)?)");
+    std::string major, minor, patch, pre;
+    if (!RE2::FullMatch(text, pattern, &major, &minor, &patch, &pre))
+        fail("\"" + text + "\" is not a version");
     SemVer version;
-    for (std::size_t i = 1; i <= 3; ++i) version.core.push_back(std::stoull(match[i].str()));
-    std::string pre = match[4].str();
+    for (const std::string* number : {&major, &minor, &patch}) version.core.push_back(std::stoull(*number));
     for (std::size_t start = 0; !pre.empty() && start <= pre.size();) {
         std::size_t dot = pre.find('.', start);
         if (dot == std::string::npos) dot = pre.size();
@@ -72,8 +75,9 @@ std::strong_ordering compare(const SemVer& a, const SemVer& b) {
 }  // namespace
 
 Release parse_feed(const std::string& text) {
-    json feed = json::parse(text, nullptr, false);
-    if (feed.is_discarded()) fail("the update feed is not JSON");
+    auto read = parse_json(text);
+    if (!read) fail("the update feed is not JSON");
+    const json& feed = *read;
     if (!feed.is_object()) fail("the update feed is not a JSON object");
     Release release;
     release.version = text_member(feed, "version", "");

@@ -102,6 +102,10 @@ void Window::with_webview(std::function<void(WebView&)> code) const {
 void Window::close() const { app_->close(id_); }
 
 double Window::scale_factor() const {
+    // A page's pointer command asks for this on every call: with one factor for every
+    // window it is answered on the caller's thread, without a trip to the main thread.
+    if (const auto shared = app_->backend().shared_scale_factor(); shared && app_->has_window(id_))
+        return *shared;
     return app_->query<double>(id_, [id = id_](Backend& b) { return b.scale_factor(id); });
 }
 
@@ -137,6 +141,8 @@ std::optional<Monitor> Window::current_monitor() const {
 std::vector<Monitor> Window::available_monitors() const {
     return app_->query<std::vector<Monitor>>(id_, [](Backend& b) { return b.available_monitors(); });
 }
+
+AppHandle Window::app() const { return AppHandle(app_); }
 
 RawHandle Window::hwnd() const {
     return app_->query<RawHandle>(id_, [id = id_](Backend& b) { return b.native_handle(id); });

@@ -108,27 +108,28 @@ std::vector<Monitor> GtkBackend::available_monitors() {
 
 RawHandle GtkBackend::native_handle(uint64_t id) {
     GdkWindow* gdk = gtk_widget_get_window(at(id).window);
-    return {HandleKind::Win32, gdk ? gdk_x11_window_get_xid(gdk) : 0};
+    // Without an X window of its own the window has no handle the desktop calls accept.
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return {HandleKind::Other, 0};
+    return {HandleKind::Win32, gdk_x11_window_get_xid(gdk)};
 }
 
-void GtkBackend::apply_own_window_request(const OwnWindowRequest& request) {
+void GtkBackend::apply_own_window_request(const OwnWindowRequest& intent) {
     const auto it = std::ranges::find_if(windows_, [&](const auto& entry) {
         GdkWindow* gdk = gtk_widget_get_window(entry.second->window);
-        return gdk && gdk_x11_window_get_xid(gdk) == request.window;
+        return gdk && gdk_x11_window_get_xid(gdk) == intent.window;
     });
     if (it == windows_.end()) return;
     const uint64_t id = it->first;
-    if (request.flags & SWP_HIDEWINDOW) set_visible(id, false);
-    if (!(request.flags & SWP_NOMOVE)) set_position(id, {request.x, request.y});
-    if (!(request.flags & SWP_NOSIZE) && request.width > 0 && request.height > 0)
-        set_size(id, {static_cast<uint32_t>(request.width), static_cast<uint32_t>(request.height)});
-    if (request.insert_after == HWND_TOPMOST || request.insert_after == HWND_NOTOPMOST)
-        set_always_on_top(id, request.insert_after == HWND_TOPMOST);
-    if (request.flags & SWP_SHOWWINDOW) set_visible(id, true);
-    // Either band takes the window at its top; a show without SWP_NOACTIVATE activates it.
-    if (request.insert_after == HWND_TOPMOST || request.insert_after == HWND_NOTOPMOST)
-        raise_in_band(*it->second);
-    if ((request.flags & SWP_SHOWWINDOW) && !(request.flags & SWP_NOACTIVATE)) set_focus(id);
+    NativeWindow& window = *it->second;
+    if (intent.showing == Showing::Hidden) set_visible(id, false);
+    if (intent.position) set_position(id, {intent.position->x, intent.position->y});
+    if (intent.size) set_size(id, *intent.size);
+    const Restacked stacked = restack(window.always_on_top, intent.stacking);
+    if (intent.stacking == Stacking::Topmost || intent.stacking == Stacking::NotTopmost)
+        set_always_on_top(id, stacked.topmost);
+    if (intent.showing == Showing::Shown) set_visible(id, true);
+    if (stacked.raised) raise_in_band(window);
+    if (intent.activate && is_visible(id)) set_focus(id);
 }
 
 }  // namespace fw::gtk

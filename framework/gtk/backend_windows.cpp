@@ -5,6 +5,7 @@
 #include "fw/log.h"
 #include "gtk_backend.h"
 #include "page_bridge.h"
+#include "page_guard.h"
 
 namespace fw::gtk {
 namespace {
@@ -36,6 +37,7 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     NativeWindow* window = ref->backend->find(ref->id);
     if (!window) return FALSE;
     const int scale = gtk_widget_get_scale_factor(window->window);
+    ref->backend->scale_seen(scale);  // a change of GDK's scale resizes every window
     const PhysicalPosition position{event->x * scale, event->y * scale};
     const PhysicalSize size{static_cast<uint32_t>(event->width * scale),
                             static_cast<uint32_t>(event->height * scale)};
@@ -98,7 +100,8 @@ void GtkBackend::forget(uint64_t id) {
 WebContext& GtkBackend::web_context() {
     if (!context_) {
         fw::log::info("fw::gtk", painting_);
-        context_ = std::make_unique<WebContext>(data_dir(), config_.content_security_policy);
+        context_ = std::make_unique<WebContext>(data_dir(), config_.content_security_policy,
+                                                config_.asset_scope);
     }
     return *context_;
 }
@@ -118,11 +121,11 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
 
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
     if (find(id)) fail("a window with id " + std::to_string(id) + " exists");
-    WebKitUserContentManager* content = make_page_content(
-        builder.label, builder.initialization_script,
-        [this, id](const std::string& text) { if (find(id)) host_->page_message(id, text); });
+    WebKitUserContentManager* content = make_page_content(builder.label, builder.initialization_script);
     WebKitWebView* view = web_context().create_view(content, related_view());
     g_object_unref(content);  // the view holds it
+    serve_page_messages(view, [this, id](const std::string& text) { if (find(id)) host_->page_message(id, text); });
+    keep_on_own_pages(view);
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     auto& window = *windows_.emplace(id, std::make_unique<NativeWindow>(id, widget, view)).first->second;
     gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));

@@ -12,6 +12,8 @@
 namespace fw::gtk {
 namespace {
 
+constexpr std::array<const char*, 3> direct_rendering_extensions = {"DRI3", "DRI2", "NV-GLX"};
+
 std::optional<std::string> renderer_of_context(EGLDisplay display) {
     const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
                                         EGL_OPENGL_ES2_BIT, EGL_NONE};
@@ -36,6 +38,17 @@ std::optional<std::string> renderer_of_context(EGLDisplay display) {
 }
 
 }  // namespace
+
+bool x_server_renders_directly() {
+    Display* x = XOpenDisplay(nullptr);
+    if (!x) return true;
+    int opcode = 0, event = 0, error = 0;
+    const bool direct = std::ranges::any_of(direct_rendering_extensions, [&](const char* name) {
+        return XQueryExtension(x, name, &opcode, &event, &error) != 0;
+    });
+    XCloseDisplay(x);
+    return direct;
+}
 
 std::optional<std::string> desktop_gl_renderer() {
     // A connection of its own: GDK has not opened the display yet.

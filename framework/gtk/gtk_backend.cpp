@@ -33,8 +33,8 @@ double gdk_scale() {
 
 GtkBackend::GtkBackend(std::string painting)
     : painting_(std::move(painting)),
-      desktop_([this](const OwnWindowRequest& request) {
-          post([this, request] { apply_own_window_request(request); });
+      desktop_([this](const OwnWindowRequest& intent) {
+          post([this, intent] { apply_own_window_request(intent); });
       }),
       shortcuts_([this](const Accelerator& chord) {
           if (host_) host_->shortcut_pressed(chord);

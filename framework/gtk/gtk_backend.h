@@ -61,6 +61,8 @@ public:
     WebView& webview(uint64_t id) override { return at(id).page; }
 
     double scale_factor(uint64_t id) override;
+    /// GDK has one integer scale factor for all monitors and windows.
+    std::optional<double> shared_scale_factor() const override { return desktop_.scale_factor(); }
     PhysicalPosition inner_position(uint64_t id) override;
     PhysicalSize inner_size(uint64_t id) override;
     bool is_closable(uint64_t id) override { return at(id).closable; }
@@ -81,6 +83,8 @@ public:
     // Used by the signal handlers of the windows.
     NativeWindow* find(uint64_t id);
     BackendHost& host() { return *host_; }
+    /// GDK's scale factor as a window last reported it.
+    void scale_seen(int scale) { desktop_.set_scale_factor(scale); }
     void forget(uint64_t id);
     /// Maps a window again as unmanaged once the window manager has let it go (or when
     /// `force`); false while it has not.
@@ -116,7 +120,7 @@ private:
     void hand_focus_back();
     /// Asks for the size and the place the host last asked for, together.
     void place(NativeWindow& window);
-    void apply_own_window_request(const OwnWindowRequest& request);
+    void apply_own_window_request(const OwnWindowRequest& intent);
     void apply_builder(NativeWindow& window, const WindowBuilder& builder);
     std::filesystem::path data_dir() const;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The page bridge of one view: `window.__TAVREL_IPC__` defined at document start, and a
-// script message handler that hands each posted text to a callback.
+// The page bridge of one view: `window.__TAVREL_IPC__` defined at document start in the
+// program's own pages, and a script message handler that hands each text posted by them
+// to a callback.
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,11 +13,15 @@ namespace fw::gtk {
 using PageMessageHandler = std::function<void(const std::string& text)>;
 
 /// A content manager holding the bridge (for the window `label`), then the window's own
-/// initialization script; both run before any script of the page. The handler is kept
-/// as long as the content manager lives.
+/// initialization script; both run before any script of a page of the program's origin,
+/// and in no other document.
 WebKitUserContentManager* make_page_content(const std::string& label,
-                                            const std::optional<std::string>& init_script,
-                                            PageMessageHandler on_message);
+                                            const std::optional<std::string>& init_script);
+
+/// Hands each text posted through the bridge of `view` (made with a content manager of
+/// make_page_content) to `on_message` while the view shows one of the program's pages;
+/// a message from any other document is dropped. The handler lives as long as the view.
+void serve_page_messages(WebKitWebView* view, PageMessageHandler on_message);
 
 /// The bridge script for a window label.
 std::string bridge_script(const std::string& label);

@@ -27,7 +27,9 @@ PaintingChoice painting_for(const char* user_value,
 
 PaintingChoice choose_painting() {
     const char* user_value = std::getenv(cpu_variable);
-    PaintingChoice choice = painting_for(user_value, desktop_gl_renderer);
+    PaintingChoice choice = user_value || x_server_renders_directly()
+        ? painting_for(user_value, desktop_gl_renderer)
+        : PaintingChoice{true, "the X server offers no direct rendering, so GL draws on the CPU"};
     if (choice.cpu && !user_value) setenv(cpu_variable, "1", 1);
     return choice;
 }

@@ -9,7 +9,9 @@ void on_page_request(WebKitURISchemeRequest* request, gpointer data) {
     serve_page(request, static_cast<WebContext*>(data)->content_security_policy());
 }
 
-void on_file_request(WebKitURISchemeRequest* request, gpointer) { serve_local_file(request); }
+void on_file_request(WebKitURISchemeRequest* request, gpointer data) {
+    serve_local_file(request, static_cast<WebContext*>(data)->local_files());
+}
 
 WebKitWebContext* make_context(const std::filesystem::path& data_dir) {
     const auto storage = (data_dir / "webview").string();
@@ -23,11 +25,13 @@ WebKitWebContext* make_context(const std::filesystem::path& data_dir) {
 
 }  // namespace
 
-WebContext::WebContext(const std::filesystem::path& data_dir, std::string content_security_policy)
-    : context_(make_context(data_dir)), csp_(std::move(content_security_policy)) {
+WebContext::WebContext(const std::filesystem::path& data_dir, std::string content_security_policy,
+                       std::vector<std::string> asset_scope)
+    : context_(make_context(data_dir)), csp_(std::move(content_security_policy)),
+      local_files_(data_dir, std::move(asset_scope)) {
     webkit_web_context_set_sandbox_enabled(context_, TRUE);
     webkit_web_context_register_uri_scheme(context_, "tavrel", on_page_request, this, nullptr);
-    webkit_web_context_register_uri_scheme(context_, "asset", on_file_request, nullptr, nullptr);
+    webkit_web_context_register_uri_scheme(context_, "asset", on_file_request, this, nullptr);
     // Secure and CORS-enabled but not "local": a local scheme breaks fetch() and
     // BroadcastChannel between the pages.
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);

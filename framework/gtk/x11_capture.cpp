@@ -77,7 +77,7 @@ std::vector<Monitor> X11Desktop::monitors() {
     return out;
 }
 
-std::optional<Monitor> X11Desktop::monitor_from_point(Point point) {
+std::optional<Monitor> X11Desktop::monitor_from_point_impl(Point point) {
     for (const Monitor& m : monitors()) {
         if (point.x >= m.position.x && point.y >= m.position.y &&
             point.x < m.position.x + static_cast<int32_t>(m.size.width) &&
@@ -87,13 +87,13 @@ std::optional<Monitor> X11Desktop::monitor_from_point(Point point) {
     return std::nullopt;
 }
 
-Image X11Desktop::capture_monitor(const Monitor& monitor) {
+Image X11Desktop::capture_monitor_impl(const Monitor& monitor) {
     Image out;
     capture_monitor_into(monitor, out);
     return out;
 }
 
-void X11Desktop::capture_monitor_into(const Monitor& monitor, Image& out) {
+void X11Desktop::capture_monitor_into_impl(const Monitor& monitor, Image& out) {
     const Area area{monitor.position.x, monitor.position.y, monitor.size.width, monitor.size.height};
     if (empty(area)) fail("capture of an empty area");
     const std::set<Hwnd> protected_own = protected_windows();
@@ -103,7 +103,7 @@ void X11Desktop::capture_monitor_into(const Monitor& monitor, Image& out) {
     if (!read) fail("the screen could not be captured");
 }
 
-double X11Desktop::text_scale_factor() {
+double X11Desktop::text_scale_factor_impl() {
     // The desktop's text scaling, where a desktop publishes one (GNOME's setting).
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     GSettingsSchema* schema =

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,16 +16,12 @@
 #include "fw/desktop.h"
 #include "x11_connection.h"
 #include "x11_shm_image.h"
+#include "x11_window_list.h"
 
 namespace fw::gtk {
 
-/// A SetWindowPos-style request on one of our windows, carried out on the main thread.
-struct OwnWindowRequest {
-    Hwnd window = 0;
-    Hwnd insert_after = 0;
-    int x = 0, y = 0, width = 0, height = 0;
-    uint32_t flags = 0;
-};
+/// What a SetWindowPos call asks of one of our windows, carried out on the main thread.
+using OwnWindowRequest = WindowPosIntent;
 
 class X11Desktop final : public DesktopServices {
 public:
@@ -36,40 +33,43 @@ public:
     void remove_own_window(Hwnd window);
     void set_content_protected(Hwnd window, bool protect);
     void set_scale_factor(double scale) { scale_ = scale; }
-
-    bool get_cursor_pos(Point& out) override;
-    bool get_cursor_info(CursorInfo& info) override;
-    CursorHandle load_cursor_from_file(const std::string& path) override;
-    bool set_system_cursor(CursorHandle cursor, uint32_t id) override;
-
-    Hwnd get_foreground_window() override;
-    std::string get_class_name(Hwnd window, int max_units) override;
-    Hwnd get_desktop_window() override;
-    Hwnd get_shell_window() override;
-    Hwnd find_window(const std::string& class_name, const std::optional<std::string>& title) override;
-    bool is_window_visible(Hwnd window) override;
-    std::optional<Rect> get_window_rect(Hwnd window) override;
-    bool set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
-                        uint32_t flags) override;
-    bool set_focus(Hwnd window) override;
-    int32_t get_window_long(Hwnd window, int index) override;
-    int32_t set_window_long(Hwnd window, int index, int32_t value) override;
-    bool extend_frame_into_client_area(Hwnd, Margins) override { return true; }
-
-    int16_t get_key_state(int virtual_key) override;
-    bool text_scale_settings_available() override { return true; }
-    double text_scale_factor() override;
-
-    std::optional<Monitor> monitor_from_point(Point point) override;
-    Image capture_monitor(const Monitor& monitor) override;
-    void capture_monitor_into(const Monitor& monitor, Image& out) override;
+    double scale_factor() const { return scale_; }
 
 private:
+    bool get_cursor_pos_impl(Point& out) override;
+    bool get_cursor_info_impl(CursorInfo& info) override;
+    CursorHandle load_cursor_from_file_impl(const std::string& path) override;
+    bool set_system_cursor_impl(CursorHandle cursor, uint32_t id) override;
+
+    Hwnd get_foreground_window_impl() override;
+    std::string get_class_name_impl(Hwnd window) override;
+    Hwnd get_desktop_window_impl() override { return x_.root(); }
+    Hwnd get_shell_window_impl() override;
+    Hwnd find_window_impl(const std::string& class_name,
+                          const std::optional<std::string>& title) override;
+    bool is_window_visible_impl(Hwnd window) override;
+    std::optional<Rect> get_window_rect_impl(Hwnd window) override;
+    bool set_window_pos_impl(const SetWindowPosCall& call, const WindowPosIntent& intent) override;
+    bool set_focus_impl(Hwnd window) override;
+    int32_t get_window_long_impl(Hwnd window, int index) override;
+    int32_t set_window_long_impl(Hwnd window, int index, int32_t value) override;
+    bool extend_frame_into_client_area_impl(Hwnd, Margins) override { return true; }
+
+    int16_t get_key_state_impl(int virtual_key) override;
+    bool text_scale_settings_available_impl() override { return true; }
+    double text_scale_factor_impl() override;
+
+    std::optional<Monitor> monitor_from_point_impl(Point point) override;
+    Image capture_monitor_impl(const Monitor& monitor) override;
+    void capture_monitor_into_impl(const Monitor& monitor, Image& out) override;
+
     bool is_own(Hwnd window);
+    bool repeats_last_request(const WindowPosIntent& intent);
+    void place_foreign(const WindowPosIntent& intent);
     std::set<Hwnd> protected_windows();
     std::vector<Monitor> monitors();
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);
-    std::string window_title(::Window window);
+    X11WindowList& window_list();
     void set_above(::Window window, bool above);
 
     X11Connection x_;
@@ -79,9 +79,17 @@ private:
     std::function<void(const OwnWindowRequest&)> own_window_request_;
     std::mutex own_mutex_;
     std::set<Hwnd> own_windows_;
+    struct LastRequest {
+        WindowPosIntent intent;
+        uint64_t screen_changes = 0;  ///< as counted when it was made
+    };
+    std::map<Hwnd, LastRequest> last_requests_;  ///< of our own windows
     std::set<Hwnd> protected_windows_;  ///< own windows left out of captures
     std::map<Hwnd, int32_t> extended_styles_;  ///< kept only: X11 has no such styles
     std::atomic<double> scale_{1.0};
+    /// Made on the first query about other programs' windows (a capture needs none).
+    std::once_flag window_list_made_;
+    std::unique_ptr<X11WindowList> window_list_;
 
     std::mutex cursor_mutex_;
     std::vector<bool> cursor_is_blank_;   ///< by handle - 1

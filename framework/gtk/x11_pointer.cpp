@@ -49,7 +49,7 @@ KeySym keysym_for_virtual_key(int vk) {
 
 }  // namespace
 
-bool X11Desktop::get_cursor_pos(Point& out) {
+bool X11Desktop::get_cursor_pos_impl(Point& out) {
     auto lock = x_.lock();
     ::Window root_return = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
@@ -60,15 +60,15 @@ bool X11Desktop::get_cursor_pos(Point& out) {
     return true;
 }
 
-bool X11Desktop::get_cursor_info(CursorInfo& info) {
-    if (info.cb_size != 24 || !get_cursor_pos(info.position)) return false;
+bool X11Desktop::get_cursor_info_impl(CursorInfo& info) {
+    if (!get_cursor_pos_impl(info.position)) return false;
     std::scoped_lock guard(cursor_mutex_);
     info.flags = pointer_hidden_ ? 0 : CURSOR_SHOWING;
     info.cursor = pointer_hidden_ ? 0 : 1;
     return true;
 }
 
-CursorHandle X11Desktop::load_cursor_from_file(const std::string& path) {
+CursorHandle X11Desktop::load_cursor_from_file_impl(const std::string& path) {
     std::error_code error;
     if (!is_system_cursor_file(path) && !std::filesystem::is_regular_file(path, error)) return 0;
     std::scoped_lock guard(cursor_mutex_);
@@ -76,7 +76,7 @@ CursorHandle X11Desktop::load_cursor_from_file(const std::string& path) {
     return cursor_is_blank_.size();
 }
 
-bool X11Desktop::set_system_cursor(CursorHandle cursor, uint32_t id) {
+bool X11Desktop::set_system_cursor_impl(CursorHandle cursor, uint32_t id) {
     std::scoped_lock guard(cursor_mutex_);
     if (cursor == 0 || cursor > cursor_is_blank_.size()) return false;
     blanked_ids_[id] = cursor_is_blank_[cursor - 1];
@@ -89,7 +89,7 @@ bool X11Desktop::set_system_cursor(CursorHandle cursor, uint32_t id) {
     return x_.sync_errors().empty();
 }
 
-int16_t X11Desktop::get_key_state(int virtual_key) {
+int16_t X11Desktop::get_key_state_impl(int virtual_key) {
     const KeySym symbol = keysym_for_virtual_key(virtual_key);
     if (symbol == NoSymbol) return 0;
     auto lock = x_.lock();

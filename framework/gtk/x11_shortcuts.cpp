@@ -1,8 +1,12 @@
 #include "x11_shortcuts.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/keysym.h>
 #include <glib-unix.h>
+#include <xcb/xcb.h>
 
+#include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace fw::gtk {
@@ -60,33 +64,51 @@ std::optional<X11Shortcuts::Grab> X11Shortcuts::to_grab(const Accelerator& chord
     return Grab{code, x_modifiers(chord.modifiers)};
 }
 
+std::array<unsigned, 4> X11Shortcuts::with_lock_states(unsigned modifiers) const {
+    return {modifiers, modifiers | LockMask, modifiers | num_lock_mask_,
+            modifiers | LockMask | num_lock_mask_};
+}
+
+// Checked requests: a refusal comes back with the request itself, never through Xlib's
+// error handler. That handler is process-wide, and while GDK's error traps are pushed on the
+// main thread GDK's own handler stands in, dropping the errors of connections it did not open.
+bool X11Shortcuts::grab_every_lock_state(const Grab& key) {
+    xcb_connection_t* connection = XGetXCBConnection(x_.display());
+    std::vector<xcb_void_cookie_t> requests;
+    for (const unsigned modifiers : with_lock_states(key.second))
+        requests.push_back(xcb_grab_key_checked(connection, 0, static_cast<xcb_window_t>(x_.root()),
+                                                static_cast<uint16_t>(modifiers),
+                                                static_cast<xcb_keycode_t>(key.first),
+                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    bool granted = true;
+    for (const xcb_void_cookie_t request : requests) {
+        if (xcb_generic_error_t* error = xcb_request_check(connection, request)) {
+            granted = false;  // BadAccess: another client holds this combination
+            std::free(error);
+        }
+    }
+    return granted;
+}
+
 bool X11Shortcuts::grab(const Accelerator& chord) {
     auto lock = x_.lock();
     const auto key = to_grab(chord);
     if (!key) return false;
-    x_.sync_errors();  // errors of earlier requests are not this grab's
-    for (unsigned lock_mask : {0u, unsigned{LockMask}}) {
-        for (unsigned num : {0u, num_lock_mask_}) {
-            XGrabKey(x_.display(), static_cast<int>(key->first), key->second | lock_mask | num,
-                     x_.root(), False, GrabModeAsync, GrabModeAsync);
-        }
-    }
-    if (!x_.sync_errors().empty()) {
+    if (!grab_every_lock_state(*key)) {
         // Another client holds one of the combinations: give back those we got.
         ungrab(*key);
         x_.sync_errors();
         return false;
     }
     grabs_[*key] = chord;
-    // The sync may have read events into Xlib's queue, which no readable socket reports.
+    // The checks may have read events off the socket, which then no longer reports them.
     if (!idle_) idle_ = g_idle_add(on_idle, this);
     return true;
 }
 
 void X11Shortcuts::ungrab(const Grab& key) {
-    for (unsigned lock_mask : {0u, unsigned{LockMask}})
-        for (unsigned num : {0u, num_lock_mask_})
-            XUngrabKey(x_.display(), static_cast<int>(key.first), key.second | lock_mask | num, x_.root());
+    for (const unsigned modifiers : with_lock_states(key.second))
+        XUngrabKey(x_.display(), static_cast<int>(key.first), modifiers, x_.root());
 }
 
 void X11Shortcuts::release(const Accelerator& chord) {

@@ -1,6 +1,7 @@
 #pragma once
 // Global shortcuts: passive key grabs on the root window, on a connection of their own
 // whose events the main loop reads.
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +33,10 @@ public:
 private:
     using Grab = std::pair<unsigned, unsigned>;  ///< key code, modifier mask
     std::optional<Grab> to_grab(const Accelerator& chord);
+    /// The modifier masks of a chord in every Num Lock / Caps Lock state.
+    std::array<unsigned, 4> with_lock_states(unsigned modifiers) const;
+    /// False when the server refused any of the Num Lock / Caps Lock combinations.
+    bool grab_every_lock_state(const Grab& key);
     void ungrab(const Grab& grab);
 
     X11Connection x_;

@@ -2,30 +2,17 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "x11_compose.h"
 #include "x11_desktop.h"
+#include "x11_properties.h"
 
 namespace fw::gtk {
 namespace {
 
 constexpr long net_wm_state_remove = 0, net_wm_state_add = 1;
-
-// GetClassNameW's rule: at most max_units - 1 UTF-16 units and the terminator.
-std::string truncate_utf16(const std::string& text, int max_units) {
-    int units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const int needed = length == 4 ? 2 : 1;
-        if (units + needed > max_units - 1) break;
-        units += needed;
-        i += length;
-    }
-    return text.substr(0, i);
-}
 
 }  // namespace
 
@@ -49,6 +36,7 @@ void X11Desktop::remove_own_window(Hwnd window) {
     std::scoped_lock guard(own_mutex_);
     own_windows_.erase(window);
     protected_windows_.erase(window);
+    last_requests_.erase(window);
 }
 
 void X11Desktop::set_content_protected(Hwnd window, bool protect) {
@@ -62,6 +50,19 @@ std::set<Hwnd> X11Desktop::protected_windows() {
     return protected_windows_;
 }
 
+// The follower asks for the same place and stacking of its overlay a hundred times a
+// second: once carried out, the same request again changes nothing until something on the
+// screen has changed (a move, a restack, a map or unmap, of any window), so it is not sent.
+// An activation is always sent: the focus can move without any of these.
+bool X11Desktop::repeats_last_request(const WindowPosIntent& intent) {
+    const uint64_t changes = window_list().screen_changes();
+    std::scoped_lock guard(own_mutex_);
+    LastRequest& last = last_requests_[intent.window];
+    const bool repeat = !intent.activate && last.intent == intent && last.screen_changes == changes;
+    last = {intent, changes};
+    return repeat;
+}
+
 bool X11Desktop::is_own(Hwnd window) {
     std::scoped_lock guard(own_mutex_);
     return own_windows_.contains(window);
@@ -69,60 +70,27 @@ bool X11Desktop::is_own(Hwnd window) {
 
 std::vector<unsigned long> X11Desktop::property(::Window window, const char* name,
                                                 unsigned long type) {
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> out;
-    const Atom atom = XInternAtom(x_.display(), name, False);
-    if (XGetWindowProperty(x_.display(), window, atom, 0, 4096, False, type, &actual, &format,
-                           &count, &after, &data) == Success && data && format == 32) {
-        const auto* values = reinterpret_cast<unsigned long*>(data);
-        out.assign(values, values + count);
-    }
-    if (data) XFree(data);
+    auto values = window_property(x_.display(), window, name, type);
     x_.take_errors();
-    return out;
+    return values;
 }
 
-std::string X11Desktop::window_title(::Window window) {
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    const Atom name = XInternAtom(x_.display(), "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(x_.display(), "UTF8_STRING", False);
-    if (XGetWindowProperty(x_.display(), window, name, 0, 4096, False, utf8, &actual, &format,
-                           &count, &after, &data) == Success && data && format == 8)
-        title.assign(reinterpret_cast<char*>(data), count);
-    if (data) XFree(data);
+X11WindowList& X11Desktop::window_list() {
+    std::call_once(window_list_made_, [this] { window_list_ = std::make_unique<X11WindowList>(); });
+    return *window_list_;
+}
+
+Hwnd X11Desktop::get_foreground_window_impl() { return window_list().active(); }
+
+std::string X11Desktop::get_class_name_impl(Hwnd window) {
+    if (auto listed = window_list().class_of(window)) return *listed;
+    auto lock = x_.lock();  // a window the window manager does not list: asked
+    std::string name = window_class(x_.display(), window);
     x_.take_errors();
-    return title;
+    return name;
 }
 
-Hwnd X11Desktop::get_foreground_window() {
-    auto lock = x_.lock();
-    const auto active = property(x_.root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    return active.empty() ? 0 : active.front();
-}
-
-std::string X11Desktop::get_class_name(Hwnd window, int max_units) {
-    auto lock = x_.lock();
-    XClassHint hint{};
-    std::string name;
-    if (window && XGetClassHint(x_.display(), window, &hint)) {
-        name = hint.res_class ? hint.res_class : "";
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-    }
-    x_.take_errors();
-    return truncate_utf16(name, max_units);
-}
-
-Hwnd X11Desktop::get_desktop_window() { return x_.root(); }
-
-Hwnd X11Desktop::get_shell_window() {
+Hwnd X11Desktop::get_shell_window_impl() {
     auto lock = x_.lock();
     const Atom desktop = XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False);
     for (unsigned long w : property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
@@ -132,20 +100,11 @@ Hwnd X11Desktop::get_shell_window() {
     return 0;
 }
 
-Hwnd X11Desktop::find_window(const std::string& class_name, const std::optional<std::string>& title) {
-    const auto list = [&] {
-        auto lock = x_.lock();
-        return property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW);
-    }();
-    for (unsigned long w : list) {
-        if (get_class_name(w, 257) != class_name) continue;
-        auto lock = x_.lock();
-        if (!title || window_title(w) == *title) return w;
-    }
-    return 0;
+Hwnd X11Desktop::find_window_impl(const std::string& class_name, const std::optional<std::string>& title) {
+    return window_list().find(class_name, title);
 }
 
-bool X11Desktop::is_window_visible(Hwnd window) {
+bool X11Desktop::is_window_visible_impl(Hwnd window) {
     auto lock = x_.lock();
     XWindowAttributes attributes{};
     const bool ok = window && XGetWindowAttributes(x_.display(), window, &attributes);
@@ -153,7 +112,7 @@ bool X11Desktop::is_window_visible(Hwnd window) {
     return ok && attributes.map_state == IsViewable;
 }
 
-std::optional<Rect> X11Desktop::get_window_rect(Hwnd window) {
+std::optional<Rect> X11Desktop::get_window_rect_impl(Hwnd window) {
     auto lock = x_.lock();
     XWindowAttributes attributes{};
     int x = 0, y = 0;
@@ -183,27 +142,32 @@ void X11Desktop::set_above(::Window window, bool above) {
     XSendEvent(x_.display(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-bool X11Desktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
-                                uint32_t flags) {
-    if (!window) return false;
-    if (is_own(window)) {
-        own_window_request_({window, insert_after, x, y, cx, cy, flags});
+// Another program's window, asked of its window manager.
+void X11Desktop::place_foreign(const WindowPosIntent& intent) {
+    Display* d = x_.display();
+    const ::Window window = intent.window;
+    if (intent.showing == Showing::Hidden) XUnmapWindow(d, window);
+    if (intent.position) XMoveWindow(d, window, intent.position->x, intent.position->y);
+    if (intent.size)  // X has no empty windows
+        XResizeWindow(d, window, std::max(intent.size->width, 1U), std::max(intent.size->height, 1U));
+    if (intent.stacking == Stacking::Topmost || intent.stacking == Stacking::NotTopmost)
+        set_above(window, intent.stacking == Stacking::Topmost);
+    if (intent.showing == Showing::Shown) XMapWindow(d, window);
+    if (intent.stacking == Stacking::Topmost || intent.stacking == Stacking::Top) XRaiseWindow(d, window);
+}
+
+bool X11Desktop::set_window_pos_impl(const SetWindowPosCall&, const WindowPosIntent& intent) {
+    if (!intent.window) return false;
+    if (is_own(intent.window)) {
+        if (!repeats_last_request(intent)) own_window_request_(intent);
         return true;
     }
     auto lock = x_.lock();
-    Display* d = x_.display();
-    if (flags & SWP_HIDEWINDOW) XUnmapWindow(d, window);
-    if (!(flags & SWP_NOMOVE)) XMoveWindow(d, window, x, y);
-    if (!(flags & SWP_NOSIZE) && cx > 0 && cy > 0)
-        XResizeWindow(d, window, static_cast<unsigned>(cx), static_cast<unsigned>(cy));
-    if (insert_after == HWND_TOPMOST || insert_after == HWND_NOTOPMOST)
-        set_above(window, insert_after == HWND_TOPMOST);
-    if (flags & SWP_SHOWWINDOW) XMapWindow(d, window);
-    if (insert_after == HWND_TOPMOST) XRaiseWindow(d, window);
+    place_foreign(intent);
     return x_.sync_errors().empty();
 }
 
-bool X11Desktop::set_focus(Hwnd window) {
+bool X11Desktop::set_focus_impl(Hwnd window) {
     auto lock = x_.lock();
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -215,13 +179,13 @@ bool X11Desktop::set_focus(Hwnd window) {
     return window && x_.sync_errors().empty();
 }
 
-int32_t X11Desktop::get_window_long(Hwnd window, int index) {
+int32_t X11Desktop::get_window_long_impl(Hwnd window, int index) {
     std::scoped_lock guard(own_mutex_);
     const auto it = extended_styles_.find(window);
     return index == GWL_EXSTYLE && it != extended_styles_.end() ? it->second : 0;
 }
 
-int32_t X11Desktop::set_window_long(Hwnd window, int index, int32_t value) {
+int32_t X11Desktop::set_window_long_impl(Hwnd window, int index, int32_t value) {
     if (index != GWL_EXSTYLE) return 0;
     std::scoped_lock guard(own_mutex_);
     return std::exchange(extended_styles_[window], value);

@@ -22,8 +22,6 @@ SimBackend::~SimBackend() {
 }
 
 void SimBackend::install_globals() {
-    install_desktop(desktop_.get());
-    install_clock(&desktop_->scheduler());
     install_activity_observer(&desktop_->scheduler());
 }
 

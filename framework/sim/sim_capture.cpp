@@ -88,7 +88,7 @@ void SimDesktop::draw_locked(Image& image, const Monitor& m) const {
         }
 }
 
-Image SimDesktop::capture_monitor(const Monitor& monitor) {
+Image SimDesktop::capture_monitor_impl(const Monitor& monitor) {
     std::lock_guard lock(mutex_);
     if (capture_fails_) fail("the screen capture was refused");
     bool known = std::any_of(monitors_.begin(), monitors_.end(), [&](const Monitor& m) {

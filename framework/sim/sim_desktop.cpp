@@ -83,24 +83,23 @@ void SimDesktop::clear_calls() {
     set_window_pos_calls_.clear();
 }
 
-bool SimDesktop::get_cursor_pos(Point& out) {
+bool SimDesktop::get_cursor_pos_impl(Point& out) {
     std::lock_guard lock(mutex_);
     if (pointer_fails_) return false;
     out = pointer_;
     return true;
 }
 
-bool SimDesktop::get_cursor_info(CursorInfo& info) {
+bool SimDesktop::get_cursor_info_impl(CursorInfo& info) {
     std::lock_guard lock(mutex_);
-    // The system refuses a structure whose size field the caller did not set.
-    if (cursor_info_fails_ || info.cb_size != 24) return false;
+    if (cursor_info_fails_) return false;
     info.flags = cursor_flags_;
     info.cursor = system_cursors_.empty() ? 0x10003 : 0x10005;
     info.position = pointer_;
     return true;
 }
 
-CursorHandle SimDesktop::load_cursor_from_file(const std::string& path) {
+CursorHandle SimDesktop::load_cursor_from_file_impl(const std::string& path) {
     std::lock_guard lock(mutex_);
     record_locked({{"call", "LoadCursorFromFile"}, {"path", path}});
     if (unloadable_cursor_files_.contains(path)) return 0;
@@ -109,7 +108,7 @@ CursorHandle SimDesktop::load_cursor_from_file(const std::string& path) {
     return handle;
 }
 
-bool SimDesktop::set_system_cursor(CursorHandle cursor, uint32_t id) {
+bool SimDesktop::set_system_cursor_impl(CursorHandle cursor, uint32_t id) {
     std::lock_guard lock(mutex_);
     auto loaded = loaded_cursors_.find(cursor);
     std::string path = loaded == loaded_cursors_.end() ? std::string() : loaded->second;
@@ -121,7 +120,7 @@ bool SimDesktop::set_system_cursor(CursorHandle cursor, uint32_t id) {
     return true;
 }
 
-int16_t SimDesktop::get_key_state(int virtual_key) {
+int16_t SimDesktop::get_key_state_impl(int virtual_key) {
     std::lock_guard lock(mutex_);
     auto found = keys_.find(virtual_key);
     if (found == keys_.end()) return 0;
@@ -129,18 +128,18 @@ int16_t SimDesktop::get_key_state(int virtual_key) {
     return static_cast<int16_t>(static_cast<uint16_t>(bits));
 }
 
-bool SimDesktop::text_scale_settings_available() {
+bool SimDesktop::text_scale_settings_available_impl() {
     std::lock_guard lock(mutex_);
     return text_scale_.mode != TextScale::Mode::Unavailable;
 }
 
-double SimDesktop::text_scale_factor() {
+double SimDesktop::text_scale_factor_impl() {
     std::lock_guard lock(mutex_);
     if (text_scale_.mode != TextScale::Mode::Factor) fail("the text-scale factor cannot be read");
     return text_scale_.factor;
 }
 
-std::optional<Monitor> SimDesktop::monitor_from_point(Point point) {
+std::optional<Monitor> SimDesktop::monitor_from_point_impl(Point point) {
     std::lock_guard lock(mutex_);
     for (const auto& m : monitors_) {
         int64_t right = int64_t{m.position.x} + m.size.width;

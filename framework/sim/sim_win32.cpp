@@ -7,22 +7,20 @@ namespace fw::sim {
 
 namespace {
 
-constexpr uint32_t swp_nozorder = 0x0004;
 constexpr const char* desktop_class = "#32769";
 constexpr const char* shell_class = "Progman";
 
-/// The text cut to fit `max_units` UTF-16 units with room for the terminating zero.
-std::string fit_utf16(const std::string& text, int max_units) {
-    std::size_t units = 0, i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::size_t need = bytes == 4 ? 2 : 1;
-        if (static_cast<int64_t>(units + need) > int64_t{max_units} - 1) break;
-        units += need;
-        i += bytes;
+void place_foreign(ForeignWindow& w, const WindowPosIntent& intent) {
+    Rect& r = w.rect;
+    if (intent.position) {
+        const auto [x, y] = *intent.position;
+        r = {x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
     }
-    return text.substr(0, std::min(i, text.size()));
+    if (intent.size) {
+        r.right = r.left + static_cast<int32_t>(intent.size->width);
+        r.bottom = r.top + static_cast<int32_t>(intent.size->height);
+    }
+    if (intent.showing != Showing::Unchanged) w.visible = intent.showing == Showing::Shown;
 }
 
 }  // namespace
@@ -32,28 +30,21 @@ Hwnd SimDesktop::shell_hwnd() const {
     return shell_window_;
 }
 
-Hwnd SimDesktop::get_shell_window() { return shell_hwnd(); }
-
-Hwnd SimDesktop::get_foreground_window() {
+Hwnd SimDesktop::get_foreground_window_impl() {
     std::lock_guard lock(mutex_);
     return foreground_;
 }
 
-std::string SimDesktop::get_class_name(Hwnd window, int max_units) {
+std::string SimDesktop::get_class_name_impl(Hwnd window) {
     std::lock_guard lock(mutex_);
-    std::string name;
-    if (own_locked(window) != nullptr)
-        name = own_class_name;
-    else if (auto found = foreign_.find(window); found != foreign_.end())
-        name = found->second.class_name;
-    else if (window == desktop_window_)
-        name = desktop_class;
-    else if (window != 0 && window == shell_window_)
-        name = shell_class;
-    return fit_utf16(name, max_units);
+    if (own_locked(window) != nullptr) return own_class_name;
+    if (auto found = foreign_.find(window); found != foreign_.end()) return found->second.class_name;
+    if (window == desktop_window_) return desktop_class;
+    if (window != 0 && window == shell_window_) return shell_class;
+    return {};
 }
 
-Hwnd SimDesktop::find_window(const std::string& class_name,
+Hwnd SimDesktop::find_window_impl(const std::string& class_name,
                              const std::optional<std::string>& title) {
     std::lock_guard lock(mutex_);
     for (const auto& [hwnd, w] : foreign_)
@@ -66,7 +57,7 @@ Hwnd SimDesktop::find_window(const std::string& class_name,
     return 0;
 }
 
-bool SimDesktop::is_window_visible(Hwnd window) {
+bool SimDesktop::is_window_visible_impl(Hwnd window) {
     std::lock_guard lock(mutex_);
     if (auto* own = own_locked(window)) return own->visible;
     if (auto found = foreign_.find(window); found != foreign_.end()) return found->second.visible;
@@ -82,47 +73,41 @@ std::optional<Rect> SimDesktop::rect_locked(Hwnd window) const {
     return std::nullopt;
 }
 
-std::optional<Rect> SimDesktop::get_window_rect(Hwnd window) {
+std::optional<Rect> SimDesktop::get_window_rect_impl(Hwnd window) {
     std::lock_guard lock(mutex_);
     return rect_locked(window);
 }
 
-bool SimDesktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
-                                uint32_t flags) {
+void SimDesktop::place_own_locked(SimWindow& w, const WindowPosIntent& intent, Events& events) {
+    const SimWindow before = w;
+    if (intent.position) w.position = *intent.position;
+    if (intent.size) w.size = *intent.size;
+    const Restacked stacked = restack(w.always_on_top, intent.stacking);
+    w.always_on_top = stacked.topmost;
+    if (stacked.raised) raise_locked(w.id);
+    if (intent.showing != Showing::Unchanged) w.visible = intent.showing == Showing::Shown;
+    geometry_events_locked(before, w, events);
+    if (!w.visible && w.focused)
+        set_foreground_locked(0, events);
+    else if (w.visible && !w.minimized && intent.activate)
+        set_foreground_locked(w.hwnd, events);
+}
+
+bool SimDesktop::set_window_pos_impl(const SetWindowPosCall& call, const WindowPosIntent& intent) {
     Events events;
     bool done = false;
     {
         std::lock_guard lock(mutex_);
-        set_window_pos_calls_.push_back({window, insert_after, x, y, cx, cy, flags});
-        record_locked({{"call", "SetWindowPos"}, {"hwnd", window},
-                       {"insert_after", static_cast<int64_t>(insert_after)}, {"x", x},
-                       {"y", y}, {"cx", cx}, {"cy", cy}, {"flags", flags}});
+        set_window_pos_calls_.push_back(call);
+        record_locked({{"call", "SetWindowPos"}, {"hwnd", call.window},
+                       {"insert_after", static_cast<int64_t>(call.insert_after)}, {"x", call.x},
+                       {"y", call.y}, {"cx", call.cx}, {"cy", call.cy}, {"flags", call.flags}});
         if (set_window_pos_fails_) return false;
-        if (SimWindow* w = own_locked(window)) {
-            SimWindow before = *w;
-            if (!(flags & SWP_NOMOVE)) w->position = {x, y};
-            if (!(flags & SWP_NOSIZE))
-                w->size = {static_cast<uint32_t>(std::max(cx, 0)),
-                           static_cast<uint32_t>(std::max(cy, 0))};
-            if (!(flags & swp_nozorder)) {
-                if (insert_after == HWND_TOPMOST) w->always_on_top = true;
-                if (insert_after == HWND_NOTOPMOST) w->always_on_top = false;
-                raise_locked(w->id);
-            }
-            if (flags & SWP_SHOWWINDOW) w->visible = true;
-            if (flags & SWP_HIDEWINDOW) w->visible = false;
-            geometry_events_locked(before, *w, events);
-            if (!w->visible && w->focused)
-                set_foreground_locked(0, events);
-            else if (w->visible && !w->minimized && !(flags & SWP_NOACTIVATE))
-                set_foreground_locked(w->hwnd, events);
+        if (SimWindow* w = own_locked(call.window)) {
+            place_own_locked(*w, intent, events);
             done = true;
-        } else if (auto found = foreign_.find(window); found != foreign_.end()) {
-            Rect& r = found->second.rect;
-            if (!(flags & SWP_NOMOVE)) r = {x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
-            if (!(flags & SWP_NOSIZE)) r.right = r.left + cx, r.bottom = r.top + cy;
-            if (flags & SWP_SHOWWINDOW) found->second.visible = true;
-            if (flags & SWP_HIDEWINDOW) found->second.visible = false;
+        } else if (auto found = foreign_.find(call.window); found != foreign_.end()) {
+            place_foreign(found->second, intent);
             done = true;
         }
     }
@@ -130,7 +115,7 @@ bool SimDesktop::set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, in
     return done;
 }
 
-bool SimDesktop::set_focus(Hwnd window) {
+bool SimDesktop::set_focus_impl(Hwnd window) {
     Events events;
     bool done = false;
     {
@@ -146,7 +131,7 @@ bool SimDesktop::set_focus(Hwnd window) {
     return done;
 }
 
-int32_t SimDesktop::get_window_long(Hwnd window, int index) {
+int32_t SimDesktop::get_window_long_impl(Hwnd window, int index) {
     std::lock_guard lock(mutex_);
     auto found = window_longs_.find({window, index});
     return found == window_longs_.end() ? 0 : found->second;
@@ -158,7 +143,7 @@ int32_t SimDesktop::window_long(Hwnd window, int index) const {
     return found == window_longs_.end() ? 0 : found->second;
 }
 
-int32_t SimDesktop::set_window_long(Hwnd window, int index, int32_t value) {
+int32_t SimDesktop::set_window_long_impl(Hwnd window, int index, int32_t value) {
     std::lock_guard lock(mutex_);
     record_locked({{"call", "SetWindowLong"}, {"hwnd", window}, {"index", index}, {"value", value}});
     if (own_locked(window) == nullptr && !foreign_.contains(window)) return 0;
@@ -166,7 +151,7 @@ int32_t SimDesktop::set_window_long(Hwnd window, int index, int32_t value) {
     return std::exchange(slot, value);
 }
 
-bool SimDesktop::extend_frame_into_client_area(Hwnd window, Margins margins) {
+bool SimDesktop::extend_frame_into_client_area_impl(Hwnd window, Margins margins) {
     std::lock_guard lock(mutex_);
     record_locked({{"call", "DwmExtendFrameIntoClientArea"}, {"hwnd", window},
                    {"margins", {margins.left, margins.right, margins.top, margins.bottom}}});

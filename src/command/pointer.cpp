@@ -17,11 +17,6 @@ fw::Window cursor_window(const fw::AppHandle& app) {
     return *cursor;
 }
 
-void store_flag(fw::Poisonable<bool>& flag, bool value) {
-    auto guard = flag.lock();
-    if (!guard.poisoned()) *guard = value;
-}
-
 void write_skin(const mouse::SharedSkin& skin,
                 const std::optional<records::MouseSkinOffset>& offset,
                 const std::optional<std::string>& position, const std::optional<double>& size) {
@@ -48,17 +43,17 @@ void set_cursor_size(const fw::AppHandle& app, uint32_t size) {
 records::MousePosition get_mouse_position(const fw::Window& window) {
     const double scale = window.scale_factor();
     fw::Point point;
-    fw::desktop().get_cursor_pos(point);
+    window.app().desktop().get_cursor_pos(point);
     return {util::trunc_to_i32(point.x / scale), util::trunc_to_i32(point.y / scale), true};
 }
 
 void set_cursor_visible(const fw::AppHandle& app, mouse::MouseState& mouse, bool visible) {
-    store_flag(mouse.cursor_visible, visible);
+    mouse.cursor_visible.set_unless_poisoned(visible);
     mouse::set_system_cursor_visible(app, visible);
 }
 
 void set_cursor_always_visible(mouse::MouseState& mouse, bool visible) {
-    store_flag(mouse.always_visible, visible);
+    mouse.always_visible.set_unless_poisoned(visible);
 }
 
 void cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse) {
@@ -67,12 +62,7 @@ void cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse) {
 
 void start_cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse,
                          std::string_view log_target) {
-    bool cursor_visible = false;
-    {
-        auto guard = mouse.cursor_visible.lock();
-        if (guard.poisoned()) fw::fail("the cursor_visible lock is poisoned");
-        cursor_visible = *guard;
-    }
+    const bool cursor_visible = mouse.cursor_visible.read_or_fail("cursor_visible");
     app.spawn_thread([app, skin = mouse.skin, cursor_visible, target = std::string(log_target)] {
         cursor_toggle_worker(app, skin, cursor_visible, target);
     });

@@ -38,8 +38,8 @@ void save_screenshot(const fw::AppHandle& app) {
     if (!path) return;
     app.state<state::ToolbarState>();  // a missing state ends the flow before any change
     const bool toolbar_protected = screenshot::protect_for_capture(app, left_out);
-    fw::sleep_for(settle_pause);
-    screenshot::capture_screen_to(*path);
+    app.clock().sleep_for(settle_pause);
+    screenshot::capture_screen_to(app.desktop(), *path);
     screenshot::unprotect_after_capture(app, left_out, toolbar_protected);
     app.notify("屏幕截图保存成功");
 }

@@ -1,33 +1,22 @@
 #pragma once
-// One task body per task command: reads the row's arguments, runs the body, answers.
+// The command table: each task command's name with its body, which reads the call's
+// arguments, runs the command and answers.
+#include <span>
+#include <string_view>
+
 #include "fw/command.h"
 
 namespace tavrel_desktop::command {
 
-void set_toolbar_visible_invoke(fw::CommandCall& call);
-void set_toolbar_always_visible_invoke(fw::CommandCall& call);
-void set_toolbar_protected_invoke(fw::CommandCall& call);
-void open_toolbar_more_window_invoke(fw::CommandCall& call);
-void open_context_menu_invoke(fw::CommandCall& call);
-void set_canvas_visible_invoke(fw::CommandCall& call);
-void set_canvas_ignore_cursor_events_invoke(fw::CommandCall& call);
-void open_settings_window_invoke(fw::CommandCall& call);
-void open_countdown_window_invoke(fw::CommandCall& call);
-void open_magnifier_window_invoke(fw::CommandCall& call);
-void close_magnifier_window_invoke(fw::CommandCall& call);
-void open_spotlight_window_invoke(fw::CommandCall& call);
-void close_windows_invoke(fw::CommandCall& call);
-void set_cursor_size_invoke(fw::CommandCall& call);
-void get_mouse_position_invoke(fw::CommandCall& call);
-void set_cursor_visible_invoke(fw::CommandCall& call);
-void set_cursor_always_visible_invoke(fw::CommandCall& call);
-void cursor_toggle_invoke(fw::CommandCall& call);
-void set_mouse_skin_invoke(fw::CommandCall& call);
-void hotkey_list_invoke(fw::CommandCall& call);
-void hotkey_get_invoke(fw::CommandCall& call);
-void hotkey_register_invoke(fw::CommandCall& call);
-void hotkey_unregister_invoke(fw::CommandCall& call);
-void hotkey_reset_invoke(fw::CommandCall& call);
+using TaskBody = void (*)(fw::CommandCall&);
+
+struct TaskCommand {
+    std::string_view name;
+    TaskBody body;
+};
+
+/// Every command that runs as a task of its own, each name once.
+std::span<const TaskCommand> task_commands();
 
 /// `set_toolbar_expand`, run at once on the main thread.
 void set_toolbar_expand_now(fw::CommandCall& call);

@@ -24,16 +24,8 @@ void close_if_open(const fw::AppHandle& app, const char* label) {
     if (auto window = app.get_window(label)) window->close();
 }
 
-/// Stores a flag unless an earlier holder poisoned its lock.
-void store_flag(fw::Poisonable<bool>& flag, bool value) {
-    auto guard = flag.lock();
-    if (!guard.poisoned()) *guard = value;
-}
-
 bool read_protected(state::ToolbarState& toolbar) {
-    auto guard = toolbar.protected_.lock();
-    if (guard.poisoned()) fw::fail("the toolbar's protected flag is poisoned");
-    return *guard;
+    return toolbar.protected_.read_or_fail("toolbar's protected");
 }
 
 }  // namespace
@@ -57,16 +49,16 @@ void set_toolbar_expand(const fw::AppHandle& app, bool expand) {
 }
 
 void set_toolbar_visible(state::ToolbarState& toolbar, bool visible) {
-    store_flag(toolbar.visible, visible);
+    toolbar.visible.set_unless_poisoned(visible);
 }
 
 void set_toolbar_always_visible(state::ToolbarState& toolbar, bool visible) {
-    store_flag(toolbar.always_visible, visible);
+    toolbar.always_visible.set_unless_poisoned(visible);
 }
 
 void set_toolbar_protected(const fw::AppHandle& app, state::ToolbarState& toolbar,
                            bool protect) {
-    store_flag(toolbar.protected_, protect);
+    toolbar.protected_.set_unless_poisoned(protect);
     if (auto window = app.get_window("toolbar")) window->set_content_protected(protect);
 }
 

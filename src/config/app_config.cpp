@@ -58,6 +58,9 @@ fw::Config app_config() {
     config.help_url = build::help_url;
     config.content_security_policy = content_security_policy();
     config.url_rule = R"(^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+)";
+    // The pages see only the capture file and the imported skins, not the data folder,
+    // which also holds the web views' storage.
+    config.asset_scope = {"screenshot.png", "skins/"};
     config.tray_icon = "icons/icon.png";
     config.window_icon = "icons/32x32.png";
     return config;

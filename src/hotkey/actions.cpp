@@ -7,6 +7,8 @@
 #include "command/save_screenshot.h"
 #include "command/toolbar.h"
 #include "fw/clock.h"
+#include "hotkey/catalogue.h"
+#include "hotkey/chords.h"
 #include "mouse/mouse_state.h"
 #include "util/js_string.h"
 #include "window/countdown.h"
@@ -16,19 +18,6 @@ namespace tavrel_desktop::hotkey {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr std::string_view script_only_names[] = {
-    "hotkey_line_draw",   "hotkey_line_dashed", "hotkey_color_red",
-    "hotkey_color_yellow", "hotkey_color_blue", "hotkey_color_green",
-    "hotkey_color_black", "hotkey_color_grey",  "hotkey_toolbar_toggle",
-};
-
-bool is_script_only(std::string_view name) {
-    for (auto candidate : script_only_names) {
-        if (candidate == name) return true;
-    }
-    return false;
-}
 
 /// The toolbar page's switchTool call; the name cannot break out of the string.
 std::string switch_tool_script(std::string_view name) {
@@ -53,28 +42,31 @@ void switch_tool(const fw::AppHandle& app, std::string_view name, bool expand_fi
 void on_screenshot_hotkey(const fw::AppHandle& app) {
     if (auto canvas = app.get_window("canvas")) {
         canvas->eval("window.clearCanvas()");
-        fw::sleep_for(200ms);
+        app.clock().sleep_for(200ms);
     }
     window::create_screenshot_window(app);
 }
 
 void on_tool_hotkey(const fw::AppHandle& app, const std::string& name) {
-    if (name == "hotkey_tool_magnifier") return window::toggle_magnifier_window(app);
-    if (name == "hotkey_tool_spotlight") return window::toggle_spotlight_window(app);
-    if (name == "hotkey_tool_countdown") return window::toggle_countdown_window(app);
-    switch_tool(app, name, !is_script_only(name));
-}
-
-void on_canvas_hotkey(const fw::AppHandle& app, const std::string& name) {
-    if (name == "hotkey_screenshot_save") return command::save_screenshot(app);
-    if (name == "hotkey_tool_undo" || name == "hotkey_tool_clear" ||
-        name == "hotkey_tool_mouse") {
-        switch_tool(app, name, false);
+    // A name outside the catalogue (one a page registered) switches to it, expanding first.
+    const HotkeyEntry* entry = find_hotkey(name);
+    switch (entry ? entry->action : Action::SwitchTool) {
+        case Action::ToggleMagnifier: return window::toggle_magnifier_window(app);
+        case Action::ToggleSpotlight: return window::toggle_spotlight_window(app);
+        case Action::ToggleCountdown: return window::toggle_countdown_window(app);
+        default: return switch_tool(app, name, !entry || entry->expands_toolbar);
     }
 }
 
+void on_canvas_hotkey(const fw::AppHandle& app, const std::string& name) {
+    const HotkeyEntry* entry = find_hotkey(name);
+    if (!entry || entry->registration != Registration::WhileCanvas) return;
+    if (entry->action == Action::SaveScreenshot) return command::save_screenshot(app);
+    switch_tool(app, name, false);
+}
+
 void on_cursor_toggle_hotkey(const fw::AppHandle& app) {
-    command::start_cursor_toggle(app, app.state<mouse::MouseState>(), "tavrel_desktop::hotkey");
+    command::start_cursor_toggle(app, app.state<mouse::MouseState>(), log_target);
 }
 
 }  // namespace tavrel_desktop::hotkey

@@ -1,52 +1,16 @@
 // Hotkey registration and conflicts.
 #include "hotkey/hotkey.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 #include "fw/failure.h"
 #include "fw/log.h"
+#include "hotkey/catalogue.h"
 #include "hotkey/chords.h"
 #include "hotkey/store.h"
 
 namespace tavrel_desktop::hotkey {
 namespace {
-
-struct AlwaysRegistered {
-    std::string_view name;
-    HandlerKind kind;
-};
-
-/// The hotkeys that work at all times, in the order in which they are registered.
-constexpr std::array<AlwaysRegistered, 19> always_registered{{
-    {"hotkey_screenshot", HandlerKind::Screenshot},
-    {"hotkey_cursor_toggle", HandlerKind::CursorToggle},
-    {"hotkey_tool_darw", HandlerKind::Tool},       {"hotkey_tool_rectangle", HandlerKind::Tool},
-    {"hotkey_tool_arrow", HandlerKind::Tool},      {"hotkey_tool_text", HandlerKind::Tool},
-    {"hotkey_tool_note", HandlerKind::Tool},       {"hotkey_tool_line", HandlerKind::Tool},
-    {"hotkey_tool_ellipse", HandlerKind::Tool},    {"hotkey_tool_cloud", HandlerKind::Tool},
-    {"hotkey_tool_highlight", HandlerKind::Tool},  {"hotkey_tool_laser", HandlerKind::Tool},
-    {"hotkey_tool_select", HandlerKind::Tool},     {"hotkey_tool_eraser", HandlerKind::Tool},
-    {"hotkey_tool_magnifier", HandlerKind::Tool},  {"hotkey_tool_spotlight", HandlerKind::Tool},
-    {"hotkey_tool_whiteboard", HandlerKind::Tool}, {"hotkey_tool_countdown", HandlerKind::Tool},
-    {"hotkey_toolbar_toggle", HandlerKind::Tool},
-}};
-
-/// Registered only while the canvas is shown, in this order.
-constexpr std::array<std::string_view, 4> canvas_names{
-    "hotkey_tool_undo", "hotkey_tool_clear", "hotkey_tool_mouse", "hotkey_screenshot_save"};
-
-/// Chords that the canvas page listens to itself while it has the focus; a one-byte chord
-/// of one of these is never registered system-wide.
-constexpr std::array<std::string_view, 8> single_key_names{
-    "hotkey_line_draw",    "hotkey_line_dashed", "hotkey_color_red",   "hotkey_color_yellow",
-    "hotkey_color_blue",   "hotkey_color_green", "hotkey_color_black", "hotkey_color_grey"};
-
-template <std::size_t N>
-bool is_one_of(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 bool register_routine(const fw::AppHandle& app, const std::string& chord, HandlerKind kind,
                       std::string name) {
@@ -71,12 +35,21 @@ void store_conflict(const fw::AppHandle& app, Hotkey row, bool succeeded) {
     hotkey_store_set(app, row);
 }
 
-bool register_for_name(const fw::AppHandle& app, std::string_view name, const std::string& chord) {
-    if (is_one_of(canvas_names, name) || name == "hotkey_screenshot_copy") return true;
-    if (is_one_of(single_key_names, name) && chord.size() == 1) return true;
-    if (name == "hotkey_screenshot") return register_screenshot_hotkey(app, chord);
-    if (name == "hotkey_cursor_toggle") return register_cursor_toggle_hotkey(app, chord);
+/// The name's register routine; a name outside the catalogue registers as a tool.
+bool register_by_action(const fw::AppHandle& app, const HotkeyEntry* entry, std::string_view name,
+                        const std::string& chord) {
+    const Action action = entry ? entry->action : Action::SwitchTool;
+    if (action == Action::ZoomScreen) return register_screenshot_hotkey(app, chord);
+    if (action == Action::ToggleCursor) return register_cursor_toggle_hotkey(app, chord);
     return register_tool_hotkey(app, std::string(name), chord);
+}
+
+bool register_for_name(const fw::AppHandle& app, std::string_view name, const std::string& chord) {
+    const HotkeyEntry* entry = find_hotkey(name);
+    auto is = [entry](Registration when) { return entry && entry->registration == when; };
+    if (is(Registration::WhileCanvas) || name == screenshot_copy_name) return true;
+    if (is(Registration::SingleKey) && chord.size() == 1) return true;
+    return register_by_action(app, entry, name, chord);
 }
 
 void set_canvas_hotkey(const fw::AppHandle& app, std::string_view name, bool on) {
@@ -111,9 +84,9 @@ bool register_tool_hotkey(const fw::AppHandle& app, std::string name, const std:
 
 bool register_all_hotkeys(const fw::AppHandle& app) {
     bool all = true;
-    for (const auto& [name, kind] : always_registered) {
-        Hotkey row = hotkey_store_get(app, name);
-        const bool succeeded = register_routine(app, row.value.value_or(""), kind, std::string(name));
+    for (const HotkeyEntry& entry : hotkeys_registered(Registration::AtStart)) {
+        Hotkey row = hotkey_store_get(app, entry.name);
+        const bool succeeded = register_by_action(app, &entry, entry.name, row.value.value_or(""));
         store_conflict(app, std::move(row), succeeded);
         all = all && succeeded;
     }
@@ -152,7 +125,8 @@ std::vector<Hotkey> reset_hotkeys(const fw::AppHandle& app,
 }
 
 void set_canvas_hotkeys(const fw::AppHandle& app, bool on) {
-    for (std::string_view name : canvas_names) set_canvas_hotkey(app, name, on);
+    for (const HotkeyEntry& entry : hotkeys_registered(Registration::WhileCanvas))
+        set_canvas_hotkey(app, entry.name, on);
 }
 
 }  // namespace tavrel_desktop::hotkey

@@ -4,6 +4,7 @@
 #include "fw/failure.h"
 #include "fw/log.h"
 #include "fw/plugins.h"
+#include "hotkey/catalogue.h"
 #include "hotkey/row_reader.h"
 
 namespace tavrel_desktop::hotkey {
@@ -25,41 +26,29 @@ Hotkey read_stored(const std::string& key, const fw::Json& value) {
 }
 
 /// Loads the file over the defaults; a file that is missing or not a JSON object is
-/// replaced by the defaults at once, which also creates the folder.
+/// replaced by the defaults at once, which also creates the folder. An unreadable file is
+/// kept beside it first, so that the presenter's chords can be recovered by hand.
 fw::JsonStore loaded(fw::JsonStore store) {
     if (store.load()) {
         fw::log::info(log_target, "hotkeys loaded");
-    } else {
-        store.save();
+        return store;
     }
+    if (auto copy = store.keep_aside())
+        fw::log::warn(log_target, store.file().string() + " cannot be read as the hotkey table: kept as " +
+                                      copy->string() + ", the built-in hotkeys replace it");
+    store.save();
     return store;
 }
 
 }  // namespace
 
 std::vector<Hotkey> builtin_hotkeys() {
-    auto row = [](const char* name, std::optional<std::string> value) {
-        return Hotkey{name, std::move(value), false};
-    };
-    const std::nullopt_t none = std::nullopt;
-    return {
-        row("hotkey_cursor_toggle", "Ctrl+Alt+z"), row("hotkey_screenshot", "Ctrl+1"),
-        row("hotkey_tool_darw", "Ctrl+2"),         row("hotkey_tool_rectangle", "Ctrl+3"),
-        row("hotkey_tool_arrow", "Ctrl+4"),        row("hotkey_tool_text", "Ctrl+5"),
-        row("hotkey_tool_note", "Ctrl+6"),         row("hotkey_tool_ellipse", none),
-        row("hotkey_tool_line", none),             row("hotkey_tool_cloud", none),
-        row("hotkey_tool_highlight", none),        row("hotkey_tool_laser", none),
-        row("hotkey_tool_mouse", "Ctrl+Space"),    row("hotkey_tool_select", none),
-        row("hotkey_tool_eraser", none),           row("hotkey_tool_magnifier", "Ctrl+7"),
-        row("hotkey_tool_spotlight", "Ctrl+8"),    row("hotkey_tool_whiteboard", "Ctrl+9"),
-        row("hotkey_tool_countdown", "Ctrl+0"),    row("hotkey_tool_undo", "Ctrl+z"),
-        row("hotkey_tool_clear", "Alt+r"),         row("hotkey_toolbar_toggle", "Alt+z"),
-        row("hotkey_screenshot_save", "Ctrl+s"),   row("hotkey_line_draw", "s"),
-        row("hotkey_line_dashed", "x"),            row("hotkey_color_red", "r"),
-        row("hotkey_color_yellow", "y"),           row("hotkey_color_blue", "b"),
-        row("hotkey_color_green", "g"),            row("hotkey_color_black", "h"),
-        row("hotkey_color_grey", "w"),
-    };
+    std::vector<Hotkey> rows;
+    for (const HotkeyEntry& entry : hotkey_catalogue()) {
+        rows.push_back({std::string(entry.name),
+                        entry.chord ? std::optional<std::string>(*entry.chord) : std::nullopt, false});
+    }
+    return rows;
 }
 
 fw::Json builtin_defaults() {

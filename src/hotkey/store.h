@@ -14,7 +14,7 @@
 
 namespace tavrel_desktop::hotkey {
 
-/// The 31 built-in rows, in the order in which they are built.
+/// The catalogue's 31 rows with their built-in chords, in its order.
 std::vector<Hotkey> builtin_hotkeys();
 
 /// The table. A failure while its lock is held leaves the lock poisoned, and from then on

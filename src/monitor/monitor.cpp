@@ -22,10 +22,10 @@ bool holds(const fw::Monitor& monitor, fw::Point point) {
            point.y < top + monitor.size.height;
 }
 
-fw::Point pointer_position() {
+fw::Point pointer_position(fw::DesktopServices& desktop) {
     fw::Point pointer{0, 0};
     // A pointer that cannot be read counts as standing at the desktop's origin.
-    static_cast<void>(fw::desktop().get_cursor_pos(pointer));
+    static_cast<void>(desktop.get_cursor_pos(pointer));
     return pointer;
 }
 
@@ -42,7 +42,7 @@ fw::Monitor monitor_holding(const std::vector<fw::Monitor>& monitors, fw::Point 
 }
 
 fw::Monitor monitor_at_cursor(const fw::Window& canvas) {
-    const fw::Point pointer = pointer_position();
+    const fw::Point pointer = pointer_position(canvas.app().desktop());
     return monitor_holding(canvas.available_monitors(), pointer);
 }
 

@@ -33,8 +33,7 @@ std::string screenshot_path(const fw::AppHandle& app) {
     return (folder / "screenshot.png").string();
 }
 
-void capture_screen_to(const std::string& path) {
-    fw::DesktopServices& desktop = fw::desktop();
+void capture_screen_to(fw::DesktopServices& desktop, const std::string& path) {
     fw::Point pointer;
     desktop.get_cursor_pos(pointer);  // a failure leaves (0, 0)
     const auto monitor = desktop.monitor_from_point(pointer);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fw/app.h"
+#include "fw/desktop.h"
 
 namespace tavrel_desktop::screenshot {
 
@@ -15,6 +16,6 @@ std::string screenshot_path(const fw::AppHandle& app);
 /// it to `path` in the format its extension names (PNG with alpha, JPEG at quality 75).
 /// Failure when no monitor holds the pointer, the capture is refused or the file cannot be
 /// written; a pointer that cannot be read counts as (0, 0).
-void capture_screen_to(const std::string& path);
+void capture_screen_to(fw::DesktopServices& desktop, const std::string& path);
 
 }  // namespace tavrel_desktop::screenshot

@@ -26,7 +26,7 @@ private:
         uint32_t first_row = 0, last_row = 0;
         std::size_t filtered_size = 0;
         std::vector<uint8_t> level_buffer;  ///< the compressor's working memory
-        std::vector<uint8_t> compressed;
+        fw::PictureBytes compressed;
         std::size_t compressed_size = 0;
         uint32_t adler = 1;  ///< of the band's filtered bytes
         uint32_t crc = 0;    ///< of the band's compressed bytes
@@ -38,7 +38,7 @@ private:
 
     unsigned band_count_;
     std::vector<Band> bands_;
-    std::vector<uint8_t> filtered_;
+    fw::PictureBytes filtered_;
     std::vector<uint8_t> head_;  ///< signature, IHDR, the IDAT length and type, zlib header
     std::vector<uint8_t> tail_;  ///< Adler-32, the IDAT CRC, IEND
 };

@@ -6,10 +6,7 @@ namespace tavrel_desktop::screenshot {
 namespace {
 
 bool toolbar_always_protected(const fw::AppHandle& app) {
-    auto& toolbar = app.state<state::ToolbarState>();
-    auto flag = toolbar.protected_.lock();
-    if (flag.poisoned()) fw::fail("the toolbar's protected lock is poisoned");
-    return *flag;
+    return app.state<state::ToolbarState>().protected_.read_or_fail("toolbar's protected");
 }
 
 }  // namespace

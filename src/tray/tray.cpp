@@ -37,11 +37,11 @@ void handle_menu_click(const fw::AppHandle& app, const std::string& id) {
     if (id == "open_countdown_window") return window::toggle_countdown_window(app);
     if (id == "open_spotlight_window") return window::toggle_spotlight_window(app);
     if (id == "open_magnifier_window") {
-        fw::sleep_for(menu_fade);
+        app.clock().sleep_for(menu_fade);
         return window::toggle_magnifier_window(app);
     }
     if (id == "open_screenshot_window") {
-        fw::sleep_for(menu_fade);
+        app.clock().sleep_for(menu_fade);
         return window::create_screenshot_window(app);
     }
 }

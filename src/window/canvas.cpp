@@ -24,8 +24,8 @@ void follow_pointer_monitor(const fw::Window& canvas) {
 }
 
 // Refused SetWindowPos calls are ignored: the canvas simply stays as it was.
-void set_pos(fw::Hwnd hwnd, fw::Hwnd insert_after, uint32_t flags) {
-    static_cast<void>(fw::desktop().set_window_pos(hwnd, insert_after, 0, 0, 0, 0, flags));
+void set_pos(fw::DesktopServices& desktop, fw::Hwnd hwnd, fw::Hwnd insert_after, uint32_t flags) {
+    static_cast<void>(desktop.set_window_pos(hwnd, insert_after, 0, 0, 0, 0, flags));
 }
 
 }  // namespace
@@ -36,12 +36,13 @@ void set_canvas_window_visible(const fw::AppHandle& app, bool visible) {
     if (visible) follow_pointer_monitor(*canvas);
     const auto hwnd = window_hwnd(*canvas);
     if (!hwnd) return;
-    if (!visible) return set_pos(*hwnd, fw::HWND_NOTOPMOST, hide_flags);
+    fw::DesktopServices& desktop = app.desktop();
+    if (!visible) return set_pos(desktop, *hwnd, fw::HWND_NOTOPMOST, hide_flags);
     // The topmost pulse brings the canvas over topmost windows of other programs; it is
     // then let down so that our own topmost toolbar and pointer overlay stay above it.
-    set_pos(*hwnd, fw::HWND_TOPMOST, raise_flags);
-    fw::sleep_for(std::chrono::milliseconds(100));
-    set_pos(*hwnd, fw::HWND_NOTOPMOST, settle_flags);
+    set_pos(desktop, *hwnd, fw::HWND_TOPMOST, raise_flags);
+    app.clock().sleep_for(std::chrono::milliseconds(100));
+    set_pos(desktop, *hwnd, fw::HWND_NOTOPMOST, settle_flags);
 }
 
 void handle_window_event(const fw::Window& window, const fw::WindowEvent& event) {

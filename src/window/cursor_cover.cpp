@@ -37,8 +37,7 @@ bool strictly_inside(fw::Point point, const fw::Rect& rect) {
     return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
 }
 
-bool popup_hit(const Popup& popup, fw::Point point) {
-    fw::DesktopServices& desktop = fw::desktop();
+bool popup_hit(fw::DesktopServices& desktop, const Popup& popup, fw::Point point) {
     const fw::Hwnd found = desktop.find_window(popup.class_name, popup.title);
     if (found == 0 || !desktop.is_window_visible(found)) return false;
     const auto rect = desktop.get_window_rect(found);
@@ -47,22 +46,21 @@ bool popup_hit(const Popup& popup, fw::Point point) {
 
 }  // namespace
 
-bool shell_in_front() {
-    fw::DesktopServices& desktop = fw::desktop();
+bool shell_in_front(fw::DesktopServices& desktop) {
     const fw::Hwnd foreground = desktop.get_foreground_window();
     const std::string name = foreground ? desktop.get_class_name(foreground, class_name_units) : "";
     return std::find(shell_classes.begin(), shell_classes.end(), name) != shell_classes.end();
 }
 
-bool popup_over(fw::Point point) {
+bool popup_over(fw::DesktopServices& desktop, fw::Point point) {
     return std::any_of(popups.begin(), popups.end(),
-                       [point](const Popup& popup) { return popup_hit(popup, point); });
+                       [&](const Popup& popup) { return popup_hit(desktop, popup, point); });
 }
 
 bool cursor_covered(const fw::AppHandle& app, fw::Point point) {
     // The class test always runs; the window searches stop at the first hit.
-    const bool shell = shell_in_front();
-    return popup_over(point) || app.get_window("spotlight") || app.get_window("magnifier") || shell;
+    const bool shell = shell_in_front(app.desktop());
+    return popup_over(app.desktop(), point) || app.get_window("spotlight") || app.get_window("magnifier") || shell;
 }
 
 }  // namespace tavrel_desktop::window

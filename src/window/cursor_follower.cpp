@@ -29,7 +29,7 @@ int32_t wrapping_sub(int32_t a, int32_t b) {
 // presenter hid it and no restore is in force yet.
 void begin_temporary_restore(const fw::AppHandle& app, mouse::MouseState& mouse) {
     auto wanted = mouse.cursor_visible.lock();
-    if (wanted.poisoned() || *wanted) return;
+    if (wanted.value_or(true)) return;
     auto pair = mouse.system_cursor.lock();
     if (pair.poisoned() || pair->restore_visible != pair->applied_visible) return;
     pair->restore_visible = *wanted;
@@ -45,21 +45,19 @@ void end_temporary_restore(const fw::AppHandle& app, mouse::MouseState& mouse) {
 }
 
 bool always_visible(mouse::MouseState& mouse) {
-    auto always = mouse.always_visible.lock();
-    if (always.poisoned()) fw::fail("the always-visible lock is poisoned");
-    return *always;
+    return mouse.always_visible.read_or_fail("always-visible");
 }
 
 void hide_overlay(const fw::Window& cursor) {
     if (const auto handle = window_hwnd(cursor)) {
-        fw::desktop().set_window_pos(*handle, fw::HWND_TOPMOST, 0, 0, 0, 0, hide_in_place_flags);
+        cursor.app().desktop().set_window_pos(*handle, fw::HWND_TOPMOST, 0, 0, 0, 0, hide_in_place_flags);
     }
 }
 
-fw::CursorInfo pointer_info() {
+fw::CursorInfo pointer_info(fw::DesktopServices& desktop) {
     fw::CursorInfo info;
     info.cb_size = 24;
-    if (!fw::desktop().get_cursor_info(info)) {
+    if (!desktop.get_cursor_info(info)) {
         info = fw::CursorInfo{};  // the zeroed values stand
         info.cb_size = 24;
     }
@@ -91,13 +89,13 @@ void update_cursor_window(const fw::AppHandle& app, const fw::Window& cursor,
         begin_temporary_restore(app, mouse);
         flags = always_visible(mouse) ? show_flags : hide_flags;
     } else if (cursor_covered(app, {target.x, target.y})) {
-        if (!fw::desktop().is_window_visible(*handle)) return;
+        if (!app.desktop().is_window_visible(*handle)) return;
         begin_temporary_restore(app, mouse);
         flags = hide_flags;
     } else {
         end_temporary_restore(app, mouse);
     }
-    fw::desktop().set_window_pos(*handle, fw::HWND_TOPMOST, target.x, target.y, 0, 0, flags);
+    app.desktop().set_window_pos(*handle, fw::HWND_TOPMOST, target.x, target.y, 0, 0, flags);
 }
 
 bool follow_cursor_once(const fw::AppHandle& app) {
@@ -116,13 +114,13 @@ bool follow_cursor_once(const fw::AppHandle& app) {
         return true;
     }
     const fw::PhysicalSize client = cursor->inner_size();
-    update_cursor_window(app, *cursor, cursor_target(*skin, client, pointer_info()));
+    update_cursor_window(app, *cursor, cursor_target(*skin, client, pointer_info(app.desktop())));
     return true;
 }
 
 void cursor_window_watchdog(fw::AppHandle app) {
     do {
-        fw::sleep_for(pass_pause);
+        app.clock().sleep_for(pass_pause);
     } while (follow_cursor_once(app));
 }
 

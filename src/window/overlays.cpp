@@ -50,11 +50,11 @@ struct CapturedOverlay {
 // initialization script.
 CapturedOverlay capture_for_overlay(const fw::AppHandle& app, std::span<const std::string> left_out) {
     const bool toolbar_protected = screenshot::protect_for_capture(app, left_out);
-    screenshot::capture_screen_to(screenshot::screenshot_path(app));
+    screenshot::capture_screen_to(app.desktop(), screenshot::screenshot_path(app));
     screenshot::unprotect_after_capture(app, left_out, toolbar_protected);
     CapturedOverlay captured{monitor::monitor_at_cursor(app), {}};
     fw::Point pointer;
-    fw::desktop().get_cursor_pos(pointer);  // a failure leaves (0, 0)
+    app.desktop().get_cursor_pos(pointer);  // a failure leaves (0, 0)
     captured.script = overlay_init_script(pointer, captured.monitor.scale_factor,
                                           screenshot::screenshot_path(app));
     return captured;
@@ -88,7 +88,7 @@ void toggle_spotlight_window(const fw::AppHandle& app) {
 
 void spotlight_escape_watcher(const fw::AppHandle& app) {
     // The high-order bit of the key state is set while the key is down.
-    while (fw::desktop().get_key_state(fw::VK_ESCAPE) >= 0) fw::sleep_for(escape_poll);
+    while (app.desktop().get_key_state(fw::VK_ESCAPE) >= 0) app.clock().sleep_for(escape_poll);
     if (const auto spotlight = app.get_window("spotlight")) spotlight->close();
     if (const auto canvas = app.get_window("canvas")) canvas->eval("window.clearCanvas()");
 }
@@ -109,16 +109,17 @@ void toggle_magnifier_window(const fw::AppHandle& app) {
     extend_frame(magnifier);
     const auto handle = window_hwnd(magnifier);
     if (!handle) return;
-    fw::desktop().set_window_pos(*handle, fw::HWND_TOPMOST, 0, 0, 0, 0, keep_place | fw::SWP_SHOWWINDOW);
-    fw::desktop().set_focus(*handle);
-    app.spawn_thread([hwnd = *handle] { magnifier_refocus(hwnd, keep_place); });
+    fw::DesktopServices& desktop = app.desktop();
+    desktop.set_window_pos(*handle, fw::HWND_TOPMOST, 0, 0, 0, 0, keep_place | fw::SWP_SHOWWINDOW);
+    desktop.set_focus(*handle);
+    app.spawn_thread([app, hwnd = *handle] { magnifier_refocus(app, hwnd, keep_place); });
 }
 
-void magnifier_refocus(fw::Hwnd handle, uint32_t flags) {
-    fw::sleep_for(refocus_delay);
+void magnifier_refocus(const fw::AppHandle& app, fw::Hwnd handle, uint32_t flags) {
+    app.clock().sleep_for(refocus_delay);
     // Below the topmost toolbar and pointer overlay, still above ordinary windows.
-    fw::desktop().set_window_pos(handle, fw::HWND_NOTOPMOST, 0, 0, 0, 0, flags);
-    fw::desktop().set_focus(handle);
+    app.desktop().set_window_pos(handle, fw::HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    app.desktop().set_focus(handle);
 }
 
 void create_screenshot_window(const fw::AppHandle& app) {

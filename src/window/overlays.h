@@ -22,7 +22,7 @@ void toggle_magnifier_window(const fw::AppHandle& app);
 
 /// 500 ms after the magnifier opens: takes it out of the topmost band, still in front,
 /// and focuses it again.
-void magnifier_refocus(fw::Hwnd handle, uint32_t flags);
+void magnifier_refocus(const fw::AppHandle& app, fw::Hwnd handle, uint32_t flags);
 
 /// Captures, then opens the screen zoom; nothing when it is open.
 void create_screenshot_window(const fw::AppHandle& app);

@@ -1,18 +1,18 @@
 #include "window/text_scale.h"
 
+#include "fw/app.h"
 #include "fw/desktop.h"
 #include "fw/failure.h"
 
 namespace tavrel_desktop::window {
 
-std::optional<double> text_scale_factor() {
-    auto& desktop = fw::desktop();
+std::optional<double> text_scale_factor(fw::DesktopServices& desktop) {
     if (!desktop.text_scale_settings_available()) return std::nullopt;
     return desktop.text_scale_factor();
 }
 
 void apply_text_scale_zoom(const fw::Window& window) {
-    const auto factor = text_scale_factor();
+    const auto factor = text_scale_factor(window.app().desktop());
     if (!factor || *factor == 1.0) return;
     try {
         window.with_webview([f = *factor](fw::WebView& webview) { set_webview_zoom(f, webview); });

@@ -3,13 +3,14 @@
 // laid out for 100 % text, so an enlarged text size would otherwise overflow them.
 #include <optional>
 
+#include "fw/desktop.h"
 #include "fw/window.h"
 
 namespace tavrel_desktop::window {
 
 /// The text-scale factor; none when the settings cannot be reached at all (no correction).
 /// A factor that cannot be read raises a Failure.
-std::optional<double> text_scale_factor();
+std::optional<double> text_scale_factor(fw::DesktopServices& desktop);
 
 /// Hands the zoom 1 / factor to the window's web view on the main thread, unless the
 /// factor is exactly 1.0 or the settings cannot be reached. A hand-over that is refused

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "fw/app.h"
+#include "fw/desktop.h"
 #include "fw/native.h"
 #include "window/hwnd.h"
 
@@ -26,6 +27,6 @@ void toolbar_watchdog(fw::AppHandle app);
 void update_toolbar_window(const fw::AppHandle& app, const fw::Window& toolbar);
 
 /// SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, flags); false when the desktop refused.
-bool set_window_topmost(fw::Hwnd hwnd, uint32_t flags);
+bool set_window_topmost(fw::DesktopServices& desktop, fw::Hwnd hwnd, uint32_t flags);
 
 }  // namespace tavrel_desktop::window

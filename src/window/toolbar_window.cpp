@@ -20,14 +20,14 @@ fw::PhysicalPosition toolbar_home(const fw::Monitor& monitor) {
 void add_layered_style(const fw::Window& window) {
     const auto hwnd = window_hwnd(window);
     if (!hwnd) return;
-    auto& desktop = fw::desktop();
+    fw::DesktopServices& desktop = window.app().desktop();
     const int32_t style = desktop.get_window_long(*hwnd, fw::GWL_EXSTYLE);
     static_cast<void>(desktop.set_window_long(*hwnd, fw::GWL_EXSTYLE, style | fw::WS_EX_LAYERED));
 }
 
 /// The pop-up's position is given in page pixels; an enlarged text size enlarges those.
-fw::LogicalPosition text_scaled(double x, double y) {
-    const auto factor = text_scale_factor();
+fw::LogicalPosition text_scaled(fw::DesktopServices& desktop, double x, double y) {
+    const auto factor = text_scale_factor(desktop);
     if (!factor || *factor == 1.0) return {x, y};
     return {x * *factor, y * *factor};
 }
@@ -53,7 +53,7 @@ void create_toolbar_more_window(const fw::AppHandle& app, bool protect, const st
     builder.content_protected = protect;
     const fw::Window window = app.build_window(builder);
     window.set_size(fw::LogicalSize{width, height});
-    window.set_position(text_scaled(x, y));
+    window.set_position(text_scaled(app.desktop(), x, y));
     apply_text_scale_zoom(window);
     extend_frame(window);
 }

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         Routed{R"({"id":9,"name":"x","args":[]})",
                R"(window.__TAVREL_IPC__.receive(9, false, "the arguments of a call must be an object"))"},
         Routed{R"({"id":0,"name":"x","args":{}})", ""}, Routed{R"({"id":"1","name":"x"})", ""},
-        Routed{"not json", ""}, Routed{"[1,2]", ""}));
+        Routed{"not json", ""}, Routed{"[1,2]", ""},
+        Routed{R"({"id":10,"name":"x","args":{"a":)" + std::string(60000, '[') + std::string(60000, ']') + "}}",
+               ""}));
 
 TEST_F(Bridge, FrameworkWindowCommandsActOnTheCallingWindow) {
     auto scripts = send(R"({"id":1,"name":"plugin:window|set_always_on_top","args":{"value":true}})");

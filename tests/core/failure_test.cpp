@@ -120,5 +120,33 @@ TEST(Poison, AFailureCaughtInsideTheHolderLeavesItSound) {
     EXPECT_FALSE(value.is_poisoned());
 }
 
+TEST(Poison, NamedOperationsApplyTheirRuleOnlyToAPoisonedLock) {
+    for (const bool poisoned : {false, true}) {
+        Poisonable<int> value(1);
+        if (poisoned) run_guarded([&] { auto guard = value.lock(); fail("while holding"); });
+        value.set_unless_poisoned(5);
+        const int stored = poisoned ? 1 : 5;
+        EXPECT_EQ(value.read_or(-1), poisoned ? -1 : stored) << poisoned;
+        EXPECT_EQ(value.lock().value_or(-1), poisoned ? -1 : stored) << poisoned;
+        EXPECT_EQ(*value.lock(), stored) << poisoned;
+        if (!poisoned) {
+            EXPECT_EQ(value.read_or_fail("value"), stored);
+        }
+    }
+}
+
+TEST(Poison, ReadOrFailRaisesAtTheCallersLocation) {
+    Poisonable<bool> flag(true);
+    run_guarded([&] { auto guard = flag.lock(); fail("while holding"); });
+    const auto line = std::source_location::current().line() + 2;
+    try {
+        static_cast<void>(flag.read_or_fail("visible"));
+        ADD_FAILURE() << "a poisoned lock was read";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.where().line(), line);
+        EXPECT_NE(std::string(failure.where().file_name()).find("failure_test.cpp"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace fw::testing

@@ -10,27 +10,27 @@ namespace fw::testing {
 namespace {
 
 struct NullDesktop : DesktopServices {
-    bool get_cursor_pos(Point&) override { return false; }
-    bool get_cursor_info(CursorInfo&) override { return false; }
-    CursorHandle load_cursor_from_file(const std::string&) override { return 0; }
-    bool set_system_cursor(CursorHandle, uint32_t) override { return false; }
-    Hwnd get_foreground_window() override { return 0; }
-    std::string get_class_name(Hwnd, int) override { return {}; }
-    Hwnd get_desktop_window() override { return 0; }
-    Hwnd get_shell_window() override { return 0; }
-    Hwnd find_window(const std::string&, const std::optional<std::string>&) override { return 0; }
-    bool is_window_visible(Hwnd) override { return false; }
-    std::optional<Rect> get_window_rect(Hwnd) override { return std::nullopt; }
-    bool set_window_pos(Hwnd, Hwnd, int, int, int, int, uint32_t) override { return false; }
-    bool set_focus(Hwnd) override { return false; }
-    int32_t get_window_long(Hwnd, int) override { return 0; }
-    int32_t set_window_long(Hwnd, int, int32_t) override { return 0; }
-    bool extend_frame_into_client_area(Hwnd, Margins) override { return false; }
-    int16_t get_key_state(int) override { return 0; }
-    bool text_scale_settings_available() override { return false; }
-    double text_scale_factor() override { return 1.0; }
-    std::optional<Monitor> monitor_from_point(Point) override { return std::nullopt; }
-    Image capture_monitor(const Monitor&) override { fail("no screen"); }
+    bool get_cursor_pos_impl(Point&) override { return false; }
+    bool get_cursor_info_impl(CursorInfo&) override { return false; }
+    CursorHandle load_cursor_from_file_impl(const std::string&) override { return 0; }
+    bool set_system_cursor_impl(CursorHandle, uint32_t) override { return false; }
+    Hwnd get_foreground_window_impl() override { return 0; }
+    std::string get_class_name_impl(Hwnd) override { return {}; }
+    Hwnd get_desktop_window_impl() override { return 0; }
+    Hwnd get_shell_window_impl() override { return 0; }
+    Hwnd find_window_impl(const std::string&, const std::optional<std::string>&) override { return 0; }
+    bool is_window_visible_impl(Hwnd) override { return false; }
+    std::optional<Rect> get_window_rect_impl(Hwnd) override { return std::nullopt; }
+    bool set_window_pos_impl(const SetWindowPosCall&, const WindowPosIntent&) override { return false; }
+    bool set_focus_impl(Hwnd) override { return false; }
+    int32_t get_window_long_impl(Hwnd, int) override { return 0; }
+    int32_t set_window_long_impl(Hwnd, int, int32_t) override { return 0; }
+    bool extend_frame_into_client_area_impl(Hwnd, Margins) override { return false; }
+    int16_t get_key_state_impl(int) override { return 0; }
+    bool text_scale_settings_available_impl() override { return false; }
+    double text_scale_factor_impl() override { return 1.0; }
+    std::optional<Monitor> monitor_from_point_impl(Point) override { return std::nullopt; }
+    Image capture_monitor_impl(const Monitor&) override { fail("no screen"); }
 };
 
 struct NullWebView : WebView {

@@ -11,6 +11,7 @@
 
 #include "fw/failure.h"
 #include "fw/json_store.h"
+#include "fw/json_text.h"
 #include "test_app.h"
 
 namespace fw::testing {
@@ -52,6 +53,19 @@ TEST(JsonStore, LoadMergesTopLevelMembersOverTheDefaults) {
     EXPECT_EQ(store.entries().dump(), R"({"a":1,"b":2})");
 }
 
+/// Arrays nested `depth` deep around `inner`.
+std::string nested(std::size_t depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+TEST(JsonText, ReadsJsonNestedUpToTheBound) {
+    EXPECT_EQ(parse_json(R"( {"a":[1,{"b":null}]} )")->dump(), R"({"a":[1,{"b":null}]})");
+    EXPECT_EQ(parse_json(nested(max_json_depth, "7"))->dump(), nested(max_json_depth, "7"));
+    for (const std::string& refused : {nested(max_json_depth + 1), nested(60000), std::string("{\"a\":"),
+                                       std::string("1 2"), std::string()})
+        EXPECT_FALSE(parse_json(refused).has_value()) << refused.substr(0, 20);
+}
+
 class UnreadableFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(UnreadableFile, LeavesTheTableUnchanged) {
@@ -63,7 +77,8 @@ TEST_P(UnreadableFile, LeavesTheTableUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableFile,
-                         ::testing::Values("<missing>", "", "{corrupt", "[1,2]", "\"text\"", "null"));
+                         ::testing::Values("<missing>", "", "{corrupt", "[1,2]", "\"text\"", "null",
+                                           "{\"a\":" + nested(60000) + "}"));
 
 TEST(JsonStore, SaveWritesCompactJsonCreatingTheFolder) {
     TempDir dir;
@@ -112,6 +127,66 @@ TEST(JsonStore, AtomicWriteKeepsTheModeOfTheReplacedFile) {
     EXPECT_EQ(read_text(file), "new");
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+struct ModeCase {
+    std::filesystem::perms before;
+    std::filesystem::perms after;
+};
+
+class ReplacedMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ReplacedMode, KeepsGroupAndOtherBitsAndLetsTheOwnerReadAndWrite) {
+    TempDir dir;
+    auto file = dir.path() / "f";
+    write_text(file, "old");
+    std::filesystem::permissions(file, GetParam().before);
+    write_file_atomically(file, "new");
+    EXPECT_EQ(read_text(file), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), GetParam().after);
+}
+
+using P = std::filesystem::perms;
+INSTANTIATE_TEST_SUITE_P(Table, ReplacedMode,
+                         ::testing::Values(ModeCase{P::none, P::owner_read | P::owner_write},
+                                           ModeCase{P::owner_read, P::owner_read | P::owner_write},
+                                           ModeCase{P::group_read | P::others_read,
+                                                    P::owner_read | P::owner_write | P::group_read | P::others_read},
+                                           ModeCase{P::owner_read | P::owner_write | P::group_read | P::group_write,
+                                                    P::owner_read | P::owner_write | P::group_read | P::group_write}));
+
+TEST(JsonStore, KeepsOneCopyOfTheFileAsItStands) {
+    TempDir dir;
+    auto file = dir.path() / "hotkeys.json";
+    JsonStore store(file);
+    EXPECT_EQ(store.keep_aside(), std::nullopt);
+    EXPECT_EQ(files_in(dir.path()), 0u);
+    write_text(file, "{first");
+    EXPECT_EQ(store.keep_aside(), dir.path() / "hotkeys.json.corrupt");
+    store.save();
+    EXPECT_EQ(read_text(dir.path() / "hotkeys.json.corrupt"), "{first");
+    write_text(file, "{second");
+    std::filesystem::permissions(file, P::group_read);
+    EXPECT_EQ(store.keep_aside(), dir.path() / "hotkeys.json.corrupt");
+    store.save();
+    EXPECT_EQ(files_in(dir.path()), 2u);
+    EXPECT_EQ(read_text(file), "{}");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), P::owner_read | P::owner_write | P::group_read);
+    EXPECT_EQ(read_text(dir.path() / "hotkeys.json.corrupt"), "{second");
+}
+
+TEST(JsonStore, RemovesOnlyItsOwnStaleTemporaryFiles) {
+    TempDir dir;
+    const char* stale[] = {".s.json.Ab3xY9", ".s.json.000000"};
+    const char* kept[] = {"s.json", ".s.json.abc", ".s.json.Ab3xY9z", ".t.json.Ab3xY9", "s.json.Ab3xY9",
+                          ".s.json.corrupt"};
+    for (const char* name : stale) write_text(dir.path() / name, "{");
+    for (const char* name : kept) write_text(dir.path() / name, "{");
+    std::filesystem::create_directory(dir.path() / ".s.json.Folder");
+    JsonStore(dir.path() / "s.json").remove_stale_temporaries();
+    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".s.json.Folder"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "fw/failure.h"
 #include "fw/paths.h"
 #include "fw/xdg_autostart.h"
 #include "test_app.h"
@@ -46,11 +47,24 @@ TEST(Paths, XdgVariablesWin) {
     EXPECT_EQ(paths.app_local_data_dir(), "/x/data/id");
 }
 
-TEST(Paths, RuntimeFolderFallsBackToAPrivateFolder) {
+TEST(Paths, RuntimeFolderFallsBackToAPrivateFolderInTheUsersCache) {
+    TempDir home, shared;
     EnvVar runtime("XDG_RUNTIME_DIR", nullptr);
+    EnvVar cache("XDG_CACHE_HOME", nullptr);
+    EnvVar user("HOME", home.path().c_str());
+    EnvVar temp("TMPDIR", shared.path().c_str());
+    // What another user could make first in the shared temporary folder.
+    const auto taken = shared.path() / ("tavrel-runtime-" + std::to_string(::getuid()));
+    std::filesystem::create_directory(taken);
+    std::filesystem::permissions(taken, std::filesystem::perms::all);
     auto folder = PathResolver::from_environment("id", "/opt/r").runtime_dir();
-    auto mode = std::filesystem::status(folder).permissions();
-    EXPECT_EQ(mode, std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder, home.path() / ".cache" / "tavrel-runtime");
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+    EnvVar own_cache("XDG_CACHE_HOME", (home.path() / "c").c_str());
+    EXPECT_EQ(PathResolver::from_environment("id", "/opt/r").runtime_dir(), home.path() / "c" / "tavrel-runtime");
+    std::filesystem::permissions(home.path() / "c" / "tavrel-runtime", std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    EXPECT_THROW(PathResolver::from_environment("id", "/opt/r").runtime_dir(), Failure);
     EnvVar set("XDG_RUNTIME_DIR", "/run/user/42");
     EXPECT_EQ(PathResolver::from_environment("id", "/opt/r").runtime_dir(), "/run/user/42");
 }

@@ -1,12 +1,14 @@
 // One running copy: the message, the acceptance rule, and two copies in one process.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "fw/plugins.h"
 #include "fw/single_instance.h"
+#include "fw/unix_socket.h"
 #include "test_app.h"
 
 namespace fw::testing {
@@ -110,6 +112,57 @@ TEST_F(TwoCopies, ASocketLeftByACrashIsReplaced) {
     EXPECT_THROW(TestApp(home.path(), builder_with_plugin({"b"})), ProcessExit);
     first.backend->run_pending();
     EXPECT_EQ(received.size(), 1u);
+}
+
+/// A client of the first copy that sends part of a message and then stays silent.
+Fd silent_client(const std::filesystem::path& home) {
+    auto socket = connect_unix(home / "runtime" / si::socket_name(test_config().identifier));
+    if (!socket) return Fd();
+    write_all(socket->get(), si::encode({1542, "/w|slow"}).substr(0, 9));
+    return std::move(*socket);
+}
+
+TEST_F(TwoCopies, ASecondLaunchNextToSilentClientsIsServedAtOnce) {
+    TestApp first(home.path(), builder_with_plugin({"a"}));
+    std::vector<Fd> silent;
+    for (int i = 0; i < 3; ++i) silent.push_back(silent_client(home.path()));
+    EXPECT_THROW(TestApp(home.path(), builder_with_plugin({"b"})), ProcessExit);
+    first.backend->run_pending();  // the callback was queued before the second copy ended
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].second, std::vector<std::string>{"b"});
+}
+
+TEST_F(TwoCopies, AClientThatTricklesItsMessageIsDroppedAtItsDeadline) {
+    TestApp first(home.path(), builder_with_plugin({"a"}));
+    Fd client = silent_client(home.path());
+    ASSERT_TRUE(client);
+    bool dropped = false;
+    // A byte every 200 ms never finishes the message; the listener ends it after a second.
+    for (int i = 0; i < 25 && !dropped; ++i) {
+        write_all(client.get(), "x");
+        pollfd watched{client.get(), POLLIN, 0};
+        dropped = ::poll(&watched, 1, 200) == 1;
+    }
+    EXPECT_TRUE(dropped);
+    char byte = 0;
+    EXPECT_LE(::read(client.get(), &byte, 1), 0);  // closed without an answer
+    first.backend->run_pending();
+    EXPECT_TRUE(received.empty());
+}
+
+TEST(SingleInstanceSocket, APathTooLongForAnAddressIsReachedThroughItsFolder) {
+    TempDir dir;
+    const auto folder = dir.path() / std::string(120, 'd');
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "com.tavrelapp.desktop-sic";
+    Fd listening = listen_unix(path);
+    EXPECT_TRUE(std::filesystem::is_socket(path));
+    auto client = connect_unix(path);
+    ASSERT_TRUE(client.has_value());
+    Fd served(::accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    EXPECT_TRUE(write_all(client->get(), "1"));
+    ::shutdown(client->get(), SHUT_WR);
+    EXPECT_EQ(read_to_end(served.get(), 16), "1");
 }
 
 }  // namespace

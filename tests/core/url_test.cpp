@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
                       UrlCase{" https://example.com", false}, UrlCase{"HTTPS://example.com", false},
                       UrlCase{"ftp://example.com", false}, UrlCase{"https://-bad", false},
-                      UrlCase{"", false}));
+                      UrlCase{"", false}, UrlCase{"https://" + std::string(30000, 'a'), true},
+                      UrlCase{"https://" + std::string(30000, '-'), false},
+                      UrlCase{std::string(30000, 'h') + "ttps://a.b", false}));
 
 TEST(UrlRule, NoRuleAdmitsNothing) {
     Config config;

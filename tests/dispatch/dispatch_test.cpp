@@ -4,9 +4,12 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "command/dispatch.h"
+#include "command/task_bodies.h"
 #include "mouse/mouse_state.h"
 #include "sim_harness.h"
 #include "test_windows.h"
@@ -81,6 +84,16 @@ TEST_F(Dispatch, RefusesNamesOutsideTheTableAsReceived) {
                              "", "set_toolbar_expand\t", "invoke_handler", "plugin"}) {
         EXPECT_EQ(harness.invoke("toolbar", name).error(), std::string("command ") + name + " not found");
     }
+}
+
+TEST(CommandTable, NamesEachCommandOnceWithABody) {
+    std::set<std::string_view> names;
+    for (const TaskCommand& row : task_commands()) {
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_NE(row.body, nullptr) << row.name;
+        EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
+    }
+    EXPECT_FALSE(names.contains("set_toolbar_expand")) << "it runs on the main thread, not as a task";
 }
 
 TEST_F(Dispatch, RefusesArgumentsByTheRowsOrderAndKinds) {

@@ -1,6 +1,8 @@
 // Which GL renderers paint on the CPU, by the names their drivers give.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "gl_renderer.h"
 
 namespace fw::gtk {
@@ -38,6 +40,12 @@ TEST(GlRenderer, GpuRenderersAreNotSoftware) {
          }) {
         EXPECT_FALSE(is_software_renderer(name)) << name;
     }
+}
+
+// Xvfb has no direct rendering: the painting is chosen without loading GL.
+TEST(GlRenderer, XvfbOffersNoDirectRendering) {
+    if (!std::getenv("TAVREL_E2E_DESKTOP")) GTEST_SKIP() << "only on the end-to-end desktop";
+    EXPECT_FALSE(x_server_renders_directly());
 }
 
 }  // namespace

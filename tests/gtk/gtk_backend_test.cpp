@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "fw/desktop.h"
 #include "fw_gtk/backend.h"
 
 namespace fw::gtk {
@@ -128,6 +129,38 @@ TEST_F(GtkBackendTest, CentringUsesTheSizeJustAskedFor) {
                                 static_cast<int32_t>(monitor.size.height - 640) / 2}));
     EXPECT_EQ(backend->inner_size(13), (PhysicalSize{960, 640}));
     backend->close_window(13);
+    settle();
+}
+
+// The flags are read once for both desktops; here the real one carries them out.
+TEST_F(GtkBackendTest, SetWindowPosOnOurWindowKeepsTheBandUnlessTheZOrderMayChange) {
+    WindowBuilder b = overlay("placed");
+    b.always_on_top = false;
+    b.visible = false;
+    backend->create_window(14, b, "/placed");
+    settle();
+    const Hwnd hwnd = backend->native_handle(14).hwnd;
+    constexpr uint32_t in_place = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    struct Step {
+        const char* name;
+        Hwnd insert_after;
+        uint32_t flags;
+        bool above;
+    };
+    const Step steps[] = {
+        {"shown with SWP_NOZORDER: still ordinary", HWND_TOPMOST, in_place | SWP_NOZORDER | SWP_SHOWWINDOW, false},
+        {"HWND_TOPMOST: above", HWND_TOPMOST, in_place, true},
+        {"HWND_NOTOPMOST with SWP_NOZORDER: still above", HWND_NOTOPMOST, in_place | SWP_NOZORDER, true},
+        {"HWND_NOTOPMOST: ordinary again", HWND_NOTOPMOST, in_place, false},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(backend->desktop().set_window_pos(hwnd, step.insert_after, 0, 0, 0, 0, step.flags)) << step.name;
+        settle();
+        EXPECT_EQ(attributes(14).map_state, IsViewable) << step.name;
+        EXPECT_EQ(has_state(14, "_NET_WM_STATE_ABOVE"), step.above) << step.name;
+        EXPECT_EQ(backend->is_always_on_top(14), step.above) << step.name;
+    }
+    backend->close_window(14);
     settle();
 }
 

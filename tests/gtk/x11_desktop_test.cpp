@@ -3,7 +3,10 @@
 // xdotool, which must not happen on a person's desktop).
 #include <gtest/gtest.h>
 
+#include <gdk/gdkx.h>
+#include <X11/Xutil.h>
 #include <glib.h>
+#include <gtk/gtk.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -49,6 +53,106 @@ TEST_F(X11Test, AChordHeldByAnotherClientIsRefusedUntilReleased) {
     first.release(chord);
     EXPECT_TRUE(second.grab(chord));
     second.release(chord);
+}
+
+// GDK's error traps put in a process-wide error handler that drops the errors of
+// connections GDK did not open; a grab refused meanwhile must still be seen as refused.
+TEST_F(X11Test, AGrabFromAWorkerIsRefusedWhileTheMainThreadTrapsErrors) {
+    gdk_set_allowed_backends("x11");
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    GdkDisplay* gdk = gdk_display_get_default();
+    X11Shortcuts holder([](const Accelerator&) {});
+    X11Shortcuts ours([](const Accelerator&) {});
+    const Accelerator chord{Accelerator::Ctrl | Accelerator::Shift, "F9"};
+    ASSERT_TRUE(holder.grab(chord));
+    std::atomic<int> granted = 0, tries = 0;
+    gdk_x11_display_error_trap_push(gdk);
+    std::thread worker([&] {
+        for (; tries < 20; ++tries) granted += ours.grab(chord) ? 1 : 0;
+    });
+    while (tries < 20) {  // the main thread keeps pushing and popping traps of its own
+        gdk_x11_display_error_trap_push(gdk);
+        gdk_x11_display_error_trap_pop_ignored(gdk);
+    }
+    worker.join();
+    gdk_x11_display_error_trap_pop_ignored(gdk);
+    EXPECT_EQ(granted, 0) << "grabs of a chord another client holds were reported as made";
+    holder.release(chord);
+    EXPECT_TRUE(ours.grab(chord));
+    ours.release(chord);
+}
+
+// Another program's window as the window manager lists it: found by class and title,
+// followed when its title changes and when it becomes active, forgotten when it closes.
+TEST_F(X11Test, OtherProgramsWindowsAreFollowedFromTheWindowManagersList) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 120, 80, 0, 0, 0);
+    std::string name = "list-test", class_name = "TavrelListTest";
+    XClassHint hint{name.data(), class_name.data()};
+    XSetClassHint(d, window, &hint);
+    const auto set_title = [&](const std::string& title) {
+        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                        static_cast<int>(title.size()));
+        XFlush(d);
+    };
+    set_title("first title");
+    XMapWindow(d, window);
+    XFlush(d);
+    EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, std::nullopt) == window; }));
+    EXPECT_EQ(desktop.find_window(class_name, "first title"), window);
+    EXPECT_EQ(desktop.find_window(class_name, "another title"), 0u);
+    EXPECT_EQ(desktop.get_class_name(window, 256), class_name);
+
+    set_title("second title");
+    EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, "second title") == window; }));
+    ASSERT_EQ(std::system(("xdotool windowactivate --sync " + std::to_string(window)).c_str()), 0);
+    EXPECT_TRUE(iterate_until([&] { return desktop.get_foreground_window() == window; }));
+
+    XDestroyWindow(d, window);
+    XFlush(d);
+    EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, std::nullopt) == 0; }));
+}
+
+// A request on one of our windows that repeats the last one while nothing has changed on
+// the screen would change nothing, and is not sent; once another window moves, it is.
+TEST_F(X11Test, ARepeatedRequestOnAnOwnWindowWaitsForAChangeOnTheScreen) {
+    int sent = 0;
+    X11Desktop desktop([&](const OwnWindowRequest&) { ++sent; });
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window own = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 60, 60, 0, 0, 0);
+    const ::Window moved = XCreateSimpleWindow(d, DefaultRootWindow(d), 100, 10, 60, 60, 0, 0, 0);
+    XMapWindow(d, own);
+    XMapWindow(d, moved);
+    XSync(d, False);
+    desktop.add_own_window(own);
+    const auto request = [&] {
+        const int before = sent;
+        desktop.set_window_pos(own, HWND_TOPMOST, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        return sent > before;
+    };
+    // Each is true once it has happened (iterate_until asks again at the end).
+    const auto held_back = [&] {
+        bool held = false;
+        return iterate_until([&] { return held = held || !request(); });
+    };
+    const auto sent_again = [&] {
+        bool again = false;
+        return iterate_until([&] { return again = again || request(); });
+    };
+    EXPECT_TRUE(request());
+    EXPECT_TRUE(held_back()) << "a repeat was sent every time";
+    XMoveWindow(d, moved, 120, 30);
+    XSync(d, False);
+    EXPECT_TRUE(sent_again()) << "the repeat was held back after a change";
+    EXPECT_TRUE(held_back());
+    XDestroyWindow(d, own);
+    XDestroyWindow(d, moved);
 }
 
 TEST_F(X11Test, UnknownKeysAreNotGrabbed) {

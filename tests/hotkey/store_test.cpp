@@ -1,7 +1,13 @@
 // The hotkey table and its file: the start, every operation, and the poisoned lock.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "fw/failure.h"
@@ -72,18 +78,97 @@ TEST(HotkeyStore, ASingleMemberFileOverridesOneRowAndIsNotRewritten) {
 
 class UnreadableFile : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(UnreadableFile, IsReplacedByTheDefaults) {
+/// The warning that names the unreadable file and the copy kept of it.
+std::string kept_aside_warning(const HotkeyWorld& w) {
+    const auto file = w.h.roaming_dir() / "hotkeys.json";
+    return "WARN " + file.string() + " cannot be read as the hotkey table: kept as " + file.string() +
+           ".corrupt, the built-in hotkeys replace it";
+}
+
+TEST_P(UnreadableFile, IsKeptAsideAndReplacedByTheDefaults) {
     HotkeyWorld w;
     w.write_file(GetParam());
     auto app = w.start();
     EXPECT_EQ(w.file(), builtin_defaults().dump());
     EXPECT_EQ(sorted(hotkey_store_list(app)), sorted(builtin_hotkeys()));
-    EXPECT_TRUE(w.messages(store_target).empty());
+    EXPECT_EQ(w.h.file("hotkeys.json.corrupt"), GetParam());
+    EXPECT_EQ(w.messages(store_target), std::vector<std::string>{kept_aside_warning(w)});
+}
+
+TEST(HotkeyStore, OnlyTheLatestUnreadableFileIsKept) {
+    HotkeyWorld w;
+    std::filesystem::create_directories(w.h.roaming_dir());
+    std::ofstream(w.h.roaming_dir() / "hotkeys.json.corrupt") << "older";
+    w.write_file("{\"cut");
+    w.start();
+    EXPECT_EQ(w.h.file("hotkeys.json.corrupt"), "{\"cut");
+}
+
+/// Makes this process an ordinary user's (nobody's) when it runs as root; false when it
+/// cannot. Only in a child process: the change cannot be undone.
+bool become_ordinary_user() {
+    if (::getuid() != 0) return true;
+    const uid_t nobody = 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+}
+
+bool can_become_ordinary_user() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(become_ordinary_user() ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+/// The start with a file its owner may not read, as an ordinary user; a text per fault.
+std::vector<std::string> start_with_a_file_nobody_may_read() {
+    std::vector<std::string> faults;
+    auto expect = [&](bool held, const char* what) { if (!held) faults.push_back(what); };
+    HotkeyWorld w;
+    w.write_file("{" + row_text("hotkey_color_red", "Alt+1", false) + "}");
+    const auto file = w.h.roaming_dir() / "hotkeys.json";
+    ::chmod(file.c_str(), 0);
+    auto app = w.start();
+    expect(w.messages(store_target) == std::vector<std::string>{kept_aside_warning(w)}, "no warning");
+    struct stat written {};
+    expect(::stat(file.c_str(), &written) == 0 && (written.st_mode & 0777) == 0600, "not rw for the owner");
+    expect(w.file() == builtin_defaults().dump(), "not the defaults");
+    hotkey_store_set(app, {"hotkey_color_red", "Alt+2", false});
+    expect(w.file_json()["hotkey_color_red"]["value"] == "Alt+2", "the change is not in the file");
+    ::chmod((file.string() + ".corrupt").c_str(), 0600);
+    expect(w.h.file("hotkeys.json.corrupt") == "{" + row_text("hotkey_color_red", "Alt+1", false) + "}",
+           "the presenter's table is not kept");
+    return faults;
+}
+
+TEST(HotkeyStore, AFileItsOwnerMayNotReadIsKeptAsideAndTheNewOneIsReadable) {
+    if (!can_become_ordinary_user()) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EXIT(
+        {
+            if (!become_ordinary_user()) std::_Exit(3);
+            auto faults = start_with_a_file_nobody_may_read();
+            for (const auto& fault : faults) std::fprintf(stderr, "fault: %s\n", fault.c_str());
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(HotkeyStore, StaleTemporaryFilesOfTheTableAreRemovedAtStart) {
+    HotkeyWorld w;
+    w.write_file("{}");
+    for (const char* name : {".hotkeys.json.q1W2e3", ".hotkeys.json.ZZZZZZ"})
+        std::ofstream(w.h.roaming_dir() / name) << "{\"half";
+    w.start();
+    for (const char* name : {".hotkeys.json.q1W2e3", ".hotkeys.json.ZZZZZZ"})
+        EXPECT_FALSE(std::filesystem::exists(w.h.roaming_dir() / name)) << name;
+    EXPECT_EQ(w.file(), "{}");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableFile,
                          ::testing::Values("{\"hotkey_tool_darw\":{\"name\":\"hotkey_to", "",
-                                           "[1,2,3]", "null", "\"text\""));
+                                           "[1,2,3]", "null", "\"text\"",
+                                           "{\"hotkey_tool_darw\":" + std::string(60000, '[') +
+                                               std::string(60000, ']') + "}"));
 
 TEST(HotkeyStore, StoredValuesAreTakenAsTheyStand) {
     HotkeyWorld w;

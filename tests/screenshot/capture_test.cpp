@@ -50,7 +50,7 @@ TEST_F(Capture, WritesThePngOfTheMonitorUnderThePointerAtItsPhysicalSize) {
     h.pointer(2000, 100);
     const std::string path = screenshot::screenshot_path(app);
     EXPECT_EQ(path, (h.local_dir() / "screenshot.png").string());
-    screenshot::capture_screen_to(path);
+    screenshot::capture_screen_to(app.desktop(), path);
     const auto picture = tavrel_test::read_png(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1280u);
@@ -66,17 +66,17 @@ TEST_F(Capture, AnUnreadablePointerCountsAsTheOrigin) {
     h.pointer(2000, 100);
     h.desktop().set_pointer_fails(true);
     const std::string path = screenshot::screenshot_path(app);
-    screenshot::capture_screen_to(path);
+    screenshot::capture_screen_to(app.desktop(), path);
     EXPECT_EQ(tavrel_test::read_png(path)->width, 1920u);
 }
 
 TEST_F(Capture, FailsWithoutMonitorOrWhenRefused) {
     const std::string path = screenshot::screenshot_path(app);
     h.pointer(-50, -50);
-    EXPECT_THROW(screenshot::capture_screen_to(path), fw::Failure);
+    EXPECT_THROW(screenshot::capture_screen_to(app.desktop(), path), fw::Failure);
     h.pointer(10, 10);
     h.desktop().set_capture_fails(true);
-    EXPECT_THROW(screenshot::capture_screen_to(path), fw::Failure);
+    EXPECT_THROW(screenshot::capture_screen_to(app.desktop(), path), fw::Failure);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -32,7 +32,7 @@ void commands(fw::AppBuilder& app) {
         } else if (call.name == "later") {
             auto shared = std::make_shared<fw::CommandCall>(std::move(call));
             shared->app.spawn_task([shared] {
-                fw::sleep_for(milliseconds(30));
+                shared->app.clock().sleep_for(milliseconds(30));
                 shared->responder.resolve(shared->window.inner_size().width);
             });
         } else if (call.name == "no") {
@@ -67,7 +67,7 @@ TEST(Harness, AWorkerOnVirtualTimeSeesEachMainStep) {
     std::mutex mutex;
     app.spawn_thread([window, &passes, &seen, &mutex] {
         for (int i = 0; i < 10; ++i) {
-            fw::sleep_for(milliseconds(10));
+            window.app().clock().sleep_for(milliseconds(10));
             auto x = window.inner_position().x;  // a query: waited for
             window.set_position(fw::PhysicalPosition{x + 1, 0});  // a request: queued
             std::lock_guard lock(mutex);
@@ -108,12 +108,12 @@ TEST(Harness, CaptureLeavesProtectedWindowsOutWhateverThreadAsked) {
     auto toolbar = app.build_window(builder("toolbar", 500, 500));
     std::thread([toolbar] { toolbar.set_content_protected(true); }).join();
     h.settle();
-    auto image = fw::desktop().capture_monitor(h.desktop().monitors().front());
+    auto image = h.desktop().capture_monitor(h.desktop().monitors().front());
     using fw::sim::SimDesktop;
     EXPECT_EQ(SimDesktop::pixel(image, 10, 10), SimDesktop::colour_of("canvas"));
     EXPECT_EQ(SimDesktop::pixel(image, 510, 510), SimDesktop::background_at(510, 510));
     toolbar.set_content_protected(false);
-    image = fw::desktop().capture_monitor(h.desktop().monitors().front());
+    image = h.desktop().capture_monitor(h.desktop().monitors().front());
     EXPECT_EQ(SimDesktop::pixel(image, 510, 510), SimDesktop::colour_of("toolbar"));
 }
 
@@ -148,7 +148,7 @@ TEST(Harness, FocusEventsReachTheWindowHandler) {
     auto canvas = app.build_window(builder("canvas"));
     h.settle();
     auto hwnd = canvas.hwnd().hwnd;
-    fw::desktop().set_window_pos(hwnd, fw::HWND_TOPMOST, 0, 0, 0, 0, 0x43);
+    h.desktop().set_window_pos(hwnd, fw::HWND_TOPMOST, 0, 0, 0, 0, 0x43);
     h.settle();
     EXPECT_EQ(focus, (std::vector<std::pair<std::string, bool>>{
                          {"context_menu", true}, {"context_menu", false}, {"canvas", true}}));
@@ -201,7 +201,7 @@ TEST(Harness, MovingToAMonitorOfAnotherFactorRaisesScaleFactorChanged) {
     auto w = app.build_window(builder("canvas"));
     w.set_position(fw::PhysicalPosition{2000, 0});
     h.settle();
-    fw::desktop().set_window_pos(w.hwnd().hwnd, 0, 10, 0, 0, 0, fw::SWP_NOSIZE | fw::SWP_NOACTIVATE);
+    h.desktop().set_window_pos(w.hwnd().hwnd, 0, 10, 0, 0, 0, fw::SWP_NOSIZE | fw::SWP_NOACTIVATE);
     h.settle();
     EXPECT_EQ(scales, (std::vector<double>{2.0, 1.0}));
 }

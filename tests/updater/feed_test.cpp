@@ -26,6 +26,9 @@ TEST_P(Feed, IsReadOrRefusedClearly) {
     }
 }
 
+/// Arrays nested `depth` deep: about 2 bytes a level.
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 const std::string platforms = R"("platforms":{"linux-x86_64":{"url":"https://x/p","signature":"c2ln"}})";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedCase{R"({"version":"1.0.8",)" + platforms + "}", ""},
                       FeedCase{"<html>", "the update feed is not JSON"},
                       FeedCase{"[1]", "the update feed is not a JSON object"},
+                      FeedCase{nested(60000), "the update feed is not JSON"},
+                      FeedCase{R"({"version":"1.0.8","notes":)" + nested(60000) + "," + platforms + "}",
+                               "the update feed is not JSON"},
                       FeedCase{"{" + platforms + "}", "the update feed has no text \"version\""},
                       FeedCase{R"({"version":"1.0",)" + platforms + "}", "\"1.0\" is not a version"},
                       FeedCase{R"({"version":"1.0.8","notes":3,)" + platforms + "}", "the update feed has no text \"notes\""},
@@ -69,11 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"1.1.0", "1.1.0-beta", true}, VersionCase{"1.1.0-alpha.10", "1.1.0-alpha.2", true},
                       VersionCase{"1.1.0-alpha", "1.1.0-alpha.1", false}, VersionCase{"1.1.0-beta", "1.1.0-alpha.9", true},
                       VersionCase{"1.1.0-1", "1.1.0-a", false}, VersionCase{"1.0.8+build.5", "1.0.7", true},
-                      VersionCase{"v1.0.8", "1.0.7", true}));
+                      VersionCase{"v1.0.8", "1.0.7", true},
+                      VersionCase{"1.0.7-" + std::string(30000, 'a'), "1.0.7-" + std::string(29999, 'a'), true},
+                      VersionCase{"1.0.7-" + std::string(15000, 'a') + "." + std::string(15000, '1'), "1.0.7", false}));
 
 TEST(Versions, RefusesWhatIsNoVersion) {
-    for (const char* bad : {"", "1", "1.0", "01.0.0", "1.0.0-", "a.b.c", "1.0.0.0"})
-        EXPECT_THROW(fw::version_newer(bad, "1.0.7"), fw::Failure) << bad;
+    for (const std::string& bad : std::vector<std::string>{"", "1", "1.0", "01.0.0", "1.0.0-", "a.b.c", "1.0.0.0",
+                                                            "1.0.0-" + std::string(30000, '!')})
+        EXPECT_THROW(fw::version_newer(bad, "1.0.7"), fw::Failure) << bad.substr(0, 40);
 }
 
 TEST(Fetch, AllowsHttpsAndPlainHttpOnlyToLoopback) {

@@ -34,7 +34,7 @@ protected:
     std::vector<SetWindowPosCall> calls() {
         return sim.desktop().set_window_pos_calls(canvas().hwnd);
     }
-    std::chrono::milliseconds now() const { return fw::clock().now(); }
+    std::chrono::milliseconds now() const { return app->clock().now(); }
 
     tavrel_test::SimHarness sim;
     std::optional<fw::AppHandle> app;

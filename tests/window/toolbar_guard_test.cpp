@@ -185,10 +185,10 @@ TEST(SetWindowTopmost, ReportsTheDesktopsAnswer) {
     create_toolbar_window(app);
     sim.settle();
     const fw::Hwnd hwnd = sim.window("toolbar")->hwnd;
-    EXPECT_TRUE(set_window_topmost(hwnd, toolbar_hide_flags));
+    EXPECT_TRUE(set_window_topmost(app.desktop(), hwnd, toolbar_hide_flags));
     EXPECT_FALSE(sim.window("toolbar")->visible);
     sim.desktop().set_window_pos_fails(true);
-    EXPECT_FALSE(set_window_topmost(hwnd, toolbar_show_flags));
+    EXPECT_FALSE(set_window_topmost(app.desktop(), hwnd, toolbar_show_flags));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 namespace fw {
 
 class Backend;
+class Clock;
+class DesktopServices;
 class GlobalShortcutManager;
 class PathResolver;
 class Autostart;
@@ -70,6 +72,10 @@ public:
     void spawn_thread(std::function<void()> body) const;
 
     // Services.
+    /// The desktop calls of the desktop the application runs on (any thread).
+    DesktopServices& desktop() const;
+    /// Its clock: every sleep and pause of the host goes through it.
+    Clock& clock() const;
     const Config& config() const;
     const PathResolver& path() const;
     GlobalShortcutManager& global_shortcut() const;

@@ -87,6 +87,9 @@ public:
     virtual WebView& webview(uint64_t id) = 0;
 
     virtual double scale_factor(uint64_t id) = 0;
+    /// Any thread: the scale factor of every window, where the backend has one for all
+    /// and knows it without the main thread; none: each window's is asked on the main thread.
+    virtual std::optional<double> shared_scale_factor() const { return std::nullopt; }
     virtual PhysicalPosition inner_position(uint64_t id) = 0;
     virtual PhysicalSize inner_size(uint64_t id) = 0;
     virtual bool is_closable(uint64_t id) = 0;

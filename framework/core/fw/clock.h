@@ -1,6 +1,6 @@
 #pragma once
-// The framework clock. Every sleep and pause of the host goes through it, so the simulated
-// desktop can run on virtual time.
+// The framework clock. Every sleep and pause of the host goes through its desktop's clock,
+// so the simulated desktop can run on virtual time.
 #include <chrono>
 
 namespace fw {
@@ -12,14 +12,9 @@ public:
     virtual void sleep_for(std::chrono::milliseconds duration) = 0;
 };
 
-/// The process-wide clock (a real one until a backend installs another; installing null
-/// goes back to the real one).
-Clock& clock();
-/// Monotonic time and real sleeps: the real desktop's clock.
+/// Monotonic time and real sleeps: the real desktop's clock. The host reaches the clock of
+/// its own desktop through its application handle (AppHandle::clock).
 Clock& real_clock();
-void install_clock(Clock* clock);
-
-inline void sleep_for(std::chrono::milliseconds duration) { clock().sleep_for(duration); }
 
 /// Marks the calling thread as waiting on the framework (a sleep, a query's answer, an
 /// idle worker). The simulated desktop counts such threads to know when all have settled.

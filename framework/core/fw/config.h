@@ -1,6 +1,7 @@
 #pragma once
 // The application's compiled-in configuration.
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -13,7 +14,10 @@ struct Config {
     std::string minimum_version_url;
     std::string help_url;
     std::string content_security_policy;
-    std::string url_rule;          ///< ECMAScript regex an opened URL must match
+    std::string url_rule;          ///< RE2 pattern an opened URL must match
+    /// What the local-file scheme serves, relative to the local data folder (see
+    /// LocalFileScope); empty: nothing.
+    std::vector<std::string> asset_scope;
     std::string tray_icon;         ///< resource name
     std::string window_icon;       ///< resource name
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A picture in memory, as captured.
 #include <cstdint>
-#include <vector>
+
+#include "fw/picture_memory.h"
 
 namespace fw {
 
@@ -12,7 +13,7 @@ struct Image {
     uint32_t height = 0;
     uint32_t stride = 0;  ///< bytes per row
     PixelFormat format = PixelFormat::Rgba8;
-    std::vector<uint8_t> pixels;
+    PictureBytes pixels;
 };
 
 }  // namespace fw

@@ -22,6 +22,12 @@ public:
     /// replaced atomically (a temporary file in the same folder, then a rename), so a
     /// failed write leaves the previous file whole. Failure on any error.
     void save() const;
+    /// Keeps the file as it stands beside itself, as `<file>.corrupt` (replacing an earlier
+    /// copy), before a save replaces it; that path, or none when there is no file. Failure
+    /// when no copy can be kept.
+    std::optional<std::filesystem::path> keep_aside() const;
+    /// Removes the temporary files that interrupted saves of this file left in its folder.
+    void remove_stale_temporaries() const;
     /// The table becomes an exact copy of the defaults.
     void reset();
 
@@ -38,7 +44,8 @@ private:
     Json table_;
 };
 
-/// Replaces `file` atomically with `text`. Failure on any error.
+/// Replaces `file` atomically with `text`, keeping the replaced file's permissions and
+/// adding read and write for its owner. Failure on any error.
 void write_file_atomically(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace fw

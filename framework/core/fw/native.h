@@ -13,6 +13,7 @@ inline constexpr Hwnd HWND_NOTOPMOST = static_cast<Hwnd>(-2);
 
 inline constexpr uint32_t SWP_NOSIZE = 0x0001;
 inline constexpr uint32_t SWP_NOMOVE = 0x0002;
+inline constexpr uint32_t SWP_NOZORDER = 0x0004;
 inline constexpr uint32_t SWP_NOACTIVATE = 0x0010;
 inline constexpr uint32_t SWP_SHOWWINDOW = 0x0040;
 inline constexpr uint32_t SWP_HIDEWINDOW = 0x0080;
@@ -28,9 +29,9 @@ inline constexpr uint32_t CURSOR_SUPPRESSED = 0x2;
 inline constexpr uint32_t OCR_NORMAL = 32512;
 inline constexpr uint32_t OCR_HAND = 32649;
 
-/// Which kind of native handle a window has. Both our backends report `Win32` for the
-/// handle that the desktop services accept (an X11 window id on the real desktop), so the
-/// host's "only a Win32 handle is acted on" rule acts on every window.
+/// Which kind of native handle a window has: `Win32` for a handle the desktop services
+/// accept (an X11 window id on the real desktop), `Other` for a window without one (on the
+/// real desktop: a window that has no X window). The host acts only on a Win32 handle.
 enum class HandleKind { Win32, Other };
 
 struct RawHandle {

@@ -11,7 +11,8 @@ public:
     /// `home` is the user's home folder; the desktop folders follow XDG
     /// ($XDG_CONFIG_HOME, $XDG_DATA_HOME, each defaulting under home).
     /// `runtime_dir` holds the single-instance lock and socket; empty: $XDG_RUNTIME_DIR,
-    /// or when that is unset a per-user folder with mode 0700 (see runtime_dir()).
+    /// or when that is unset `tavrel-runtime` with mode 0700 in the user's cache folder
+    /// ($XDG_CACHE_HOME, default ~/.cache; see runtime_dir()).
     PathResolver(std::string identifier, std::filesystem::path config_home,
                  std::filesystem::path data_home, std::filesystem::path resource_dir,
                  std::filesystem::path runtime_dir = {});

@@ -23,8 +23,9 @@ std::unique_ptr<Plugin> log_plugin(log::Level level, std::vector<LogTarget> targ
 /// roaming folder (see bind_store).
 std::unique_ptr<Plugin> store_plugin();
 
-/// A store bound to `name` in the application's roaming folder. Failure when the store
-/// plugin is not registered.
+/// A store bound to `name` in the application's roaming folder; binding removes the
+/// temporary files that interrupted saves of that file left there (stores are bound at
+/// start, once this copy is the only one). Failure when the store plugin is not registered.
 JsonStore bind_store(const AppHandle& app, const std::string& name,
                      JsonStore::Json defaults = JsonStore::Json::object());
 

@@ -4,6 +4,11 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "fw/failure.h"
 
 namespace fw {
 
@@ -20,6 +25,9 @@ public:
         /// True when an earlier holder failed while holding the lock. The value is still
         /// reachable, as it was left.
         bool poisoned() const noexcept { return was_poisoned_; }
+        /// The value, or `fallback` when the lock is poisoned: the holder's rule for a
+        /// broken invariant is "count it as `fallback`".
+        T value_or(T fallback) const { return was_poisoned_ ? fallback : owner_.value_; }
         T& operator*() noexcept { return owner_.value_; }
         T* operator->() noexcept { return &owner_.value_; }
 
@@ -40,6 +48,21 @@ public:
     /// Blocks until the lock is held. Check `poisoned()` on the guard.
     Guard lock() { return Guard(*this); }
     bool is_poisoned() const noexcept { return poisoned_; }
+
+    /// Stores `value`, unless the lock is poisoned: then the value stays as it was left.
+    void set_unless_poisoned(T value) {
+        auto guard = lock();
+        if (!guard.poisoned()) *guard = std::move(value);
+    }
+    /// The value; a poisoned lock is a failure raised at the caller's location.
+    T read_or_fail(std::string_view what,
+                   std::source_location where = std::source_location::current()) {
+        auto guard = lock();
+        if (guard.poisoned()) fail("the " + std::string(what) + " lock is poisoned", where);
+        return *guard;
+    }
+    /// The value, or `fallback` when the lock is poisoned.
+    T read_or(T fallback) { return lock().value_or(std::move(fallback)); }
 
 private:
     std::mutex mutex_;

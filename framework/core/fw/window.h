@@ -22,6 +22,7 @@
 namespace fw {
 
 class AppCore;
+class AppHandle;
 
 /// What a page's web view offers to code run with it on the main thread.
 class WebView {
@@ -37,6 +38,8 @@ public:
 
     const std::string& label() const noexcept { return label_; }
     uint64_t id() const noexcept { return id_; }
+    /// The application the window belongs to.
+    AppHandle app() const;
 
     // Requests.
     void set_size(LogicalSize size) const;

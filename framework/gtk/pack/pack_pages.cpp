@@ -21,11 +21,6 @@ struct Packed {
     std::size_t offset, compressed_size, size;
 };
 
-const char* placeholder_page =
-    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Tavrel</title></head>"
-    "<body style=\"font:16px sans-serif;background:#fff\"><p>The web pages were not built "
-    "into this program (pages/dist was empty when it was built).</p></body></html>";
-
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -56,16 +51,10 @@ std::string quoted(const std::string& text) {
 
 std::vector<std::pair<std::string, std::string>> collect(const fs::path& dist) {
     std::vector<std::pair<std::string, std::string>> files;
-    if (fs::is_regular_file(dist / "index.html")) {
-        for (const auto& entry : fs::recursive_directory_iterator(dist)) {
-            if (!entry.is_regular_file()) continue;
-            files.emplace_back("/" + fs::relative(entry.path(), dist).generic_string(),
-                               read_file(entry.path()));
-        }
-    } else {
-        std::cerr << "pack_pages: no pages build in " << dist
-                  << ": a placeholder page is embedded\n";
-        files.emplace_back("/index.html", placeholder_page);
+    for (const auto& entry : fs::recursive_directory_iterator(dist)) {
+        if (!entry.is_regular_file()) continue;
+        files.emplace_back("/" + fs::relative(entry.path(), dist).generic_string(),
+                           read_file(entry.path()));
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -95,6 +84,10 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: pack_pages DIST_DIR BLOB_OUT CPP_OUT\n";
         return 2;
+    }
+    if (!fs::is_regular_file(fs::path(argv[1]) / "index.html")) {
+        std::cerr << "pack_pages: " << argv[1] << " holds no pages build (no index.html)\n";
+        return 1;
     }
     std::ofstream blob(argv[2], std::ios::binary);
     std::vector<Packed> packed;

@@ -17,7 +17,7 @@ class SimWebView;
 
 class SimBackend final : public Backend {
 public:
-    /// Installs the desktop, its clock and its activity observer process-wide.
+    /// Installs the desktop's activity observer process-wide.
     explicit SimBackend(std::shared_ptr<SimDesktop> desktop);
     ~SimBackend() override;
 
@@ -44,8 +44,8 @@ public:
     void set_run_hook(std::function<void()> hook);
     /// The tray icon this program shows, if any.
     std::optional<TrayIcon> tray() const;
-    /// Installs this backend's desktop, clock and activity observer process-wide again
-    /// (after another program on the simulated desktop replaced them).
+    /// Installs this backend's activity observer process-wide again (after another program
+    /// on the simulated desktop replaced it).
     void install_globals();
 
     // fw::Backend.

@@ -105,35 +105,34 @@ public:
     std::vector<SimWindow> windows() const;  ///< in the order built
     std::vector<SimWindow> closed_windows() const;
 
-    // fw::DesktopServices.
-    bool get_cursor_pos(Point& out) override;
-    bool get_cursor_info(CursorInfo& info) override;
-    CursorHandle load_cursor_from_file(const std::string& path) override;
-    bool set_system_cursor(CursorHandle cursor, uint32_t id) override;
-    Hwnd get_foreground_window() override;
-    std::string get_class_name(Hwnd window, int max_units) override;
-    Hwnd get_desktop_window() override { return desktop_window_; }
-    Hwnd get_shell_window() override;
-    Hwnd find_window(const std::string& class_name,
-                     const std::optional<std::string>& title) override;
-    bool is_window_visible(Hwnd window) override;
-    std::optional<Rect> get_window_rect(Hwnd window) override;
-    bool set_window_pos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
-                        uint32_t flags) override;
-    bool set_focus(Hwnd window) override;
-    int32_t get_window_long(Hwnd window, int index) override;
-    int32_t set_window_long(Hwnd window, int index, int32_t value) override;
-    bool extend_frame_into_client_area(Hwnd window, Margins margins) override;
-    int16_t get_key_state(int virtual_key) override;
-    bool text_scale_settings_available() override;
-    double text_scale_factor() override;
-    std::optional<Monitor> monitor_from_point(Point point) override;
-    Image capture_monitor(const Monitor& monitor) override;
-
     /// The class name of the application's own windows.
     static constexpr const char* own_class_name = "TavrelWindow";
 
 private:
+    // fw::DesktopServices.
+    bool get_cursor_pos_impl(Point& out) override;
+    bool get_cursor_info_impl(CursorInfo& info) override;
+    CursorHandle load_cursor_from_file_impl(const std::string& path) override;
+    bool set_system_cursor_impl(CursorHandle cursor, uint32_t id) override;
+    Hwnd get_foreground_window_impl() override;
+    std::string get_class_name_impl(Hwnd window) override;
+    Hwnd get_desktop_window_impl() override { return desktop_window_; }
+    Hwnd get_shell_window_impl() override { return shell_hwnd(); }
+    Hwnd find_window_impl(const std::string& class_name,
+                          const std::optional<std::string>& title) override;
+    bool is_window_visible_impl(Hwnd window) override;
+    std::optional<Rect> get_window_rect_impl(Hwnd window) override;
+    bool set_window_pos_impl(const SetWindowPosCall& call, const WindowPosIntent& intent) override;
+    bool set_focus_impl(Hwnd window) override;
+    int32_t get_window_long_impl(Hwnd window, int index) override;
+    int32_t set_window_long_impl(Hwnd window, int index, int32_t value) override;
+    bool extend_frame_into_client_area_impl(Hwnd window, Margins margins) override;
+    int16_t get_key_state_impl(int virtual_key) override;
+    bool text_scale_settings_available_impl() override;
+    double text_scale_factor_impl() override;
+    std::optional<Monitor> monitor_from_point_impl(Point point) override;
+    Image capture_monitor_impl(const Monitor& monitor) override;
+
     using Events = std::vector<std::pair<uint64_t, WindowEvent>>;
     struct KeyState { bool down = false; bool toggled = false; };
 
@@ -150,6 +149,7 @@ private:
     SimWindow* find_locked(uint64_t id);
     void set_foreground_locked(Hwnd window, Events& events);
     void raise_locked(uint64_t id);
+    void place_own_locked(SimWindow& w, const WindowPosIntent& intent, Events& events);
     std::optional<Rect> rect_locked(Hwnd window) const;
     std::optional<Monitor> monitor_of_locked(const Rect& rect) const;
     double scale_of_locked(const Rect& rect) const;

@@ -10,6 +10,7 @@
 #include "fw/app.h"
 #include "fw/geometry.h"
 #include "fw/native.h"
+#include "fw/window_pos.h"
 #include "fw/window_builder.h"
 
 namespace fw::sim {
@@ -49,13 +50,7 @@ struct ForeignWindow {
     Rect rect;
 };
 
-struct SetWindowPosCall {
-    Hwnd window = 0;
-    Hwnd insert_after = 0;
-    int x = 0, y = 0, cx = 0, cy = 0;
-    uint32_t flags = 0;
-    bool operator==(const SetWindowPosCall&) const = default;
-};
+using SetWindowPosCall = fw::SetWindowPosCall;
 
 /// The text-scale setting: settings unreachable, a factor, or a factor that cannot be read.
 struct TextScale {

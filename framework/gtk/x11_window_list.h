@@ -1,0 +1,61 @@
+#pragma once
+// The windows of every program as the window manager lists them (_NET_CLIENT_LIST), the
+// active one (_NET_ACTIVE_WINDOW) and each listed window's class and title, kept from X
+// events on a connection and a thread of their own, so asking costs no round trip: the
+// pointer overlay's follower asks for them a hundred times a second. What a query answers
+// may lag the server by the few milliseconds an event takes to arrive. It also counts the
+// changes on the screen (a window of any program mapped, unmapped, moved, resized or
+// restacked, the window manager's lists changed), so a request that would change nothing
+// can be told apart.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x11_connection.h"
+
+namespace fw::gtk {
+
+class X11WindowList {
+public:
+    X11WindowList();  ///< reads the lists once, then follows them; Failure without a display
+    ~X11WindowList();
+    X11WindowList(const X11WindowList&) = delete;
+    X11WindowList& operator=(const X11WindowList&) = delete;
+
+    ::Window active() const;
+    /// None for a window that is not listed.
+    std::optional<std::string> class_of(::Window window) const;
+    /// The first listed window of the class (and title, when given); 0 when none.
+    ::Window find(const std::string& class_name, const std::optional<std::string>& title) const;
+    /// Grows with every change on the screen seen so far.
+    uint64_t screen_changes() const { return screen_changes_; }
+
+private:
+    struct Named {
+        std::string class_name;
+        std::string title;
+    };
+
+    void read_events();
+    void handle(const XPropertyEvent& event);
+    void read_active();
+    void read_list();
+    Named read_names(::Window window);
+
+    X11Connection x_;  ///< only this object's thread reads from it once started
+    Atom active_atom_, list_atom_, class_atom_, title_atom_;
+    int wake_;  ///< an eventfd that ends the thread
+    mutable std::mutex mutex_;
+    ::Window active_ = 0;
+    std::vector<::Window> order_;      ///< as the window manager lists them
+    std::map<::Window, Named> named_;  ///< the listed windows
+    std::atomic<uint64_t> screen_changes_{0};
+    std::thread thread_;
+};
+
+}  // namespace fw::gtk

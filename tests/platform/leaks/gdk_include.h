@@ -1,0 +1,1 @@
+#include <gdk/gdkx.h>

@@ -1,0 +1,1 @@
+void later() { g_idle_add(nullptr, nullptr); }

@@ -1,0 +1,1 @@
+void post(gpointer data);

@@ -1,0 +1,1 @@
+void flush(void* d) { XFlush(d); }

@@ -1,0 +1,1 @@
+int first(xcb_window_t window);
