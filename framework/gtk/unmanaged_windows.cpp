@@ -40,7 +40,10 @@ Display* xdisplay_of(const NativeWindow& window) {
     return GDK_WINDOW_XDISPLAY(gtk_widget_get_window(window.window));
 }
 
-::Window xid_of(const NativeWindow& window) { return GDK_WINDOW_XID(gtk_widget_get_window(window.window)); }
+::Window xid_of(const NativeWindow& window) {
+    GdkWindow* gdk = gtk_widget_get_window(window.window);
+    return gdk ? GDK_WINDOW_XID(gdk) : 0;
+}
 
 bool released_by_window_manager(const NativeWindow& window) {
     ::Window root = 0, parent = 0, *children = nullptr;
