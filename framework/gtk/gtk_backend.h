@@ -112,7 +112,8 @@ private:
     bool in_top_band(Display* display, unsigned long client) const;
     void watch_band();
     void watch_state(NativeWindow& window);
-    void keep_band();
+    /// `settled`: the window manager has had time to restack after its last announcement.
+    void keep_band(bool settled);
     void watch_clicks(NativeWindow& window);
     /// Before `leaving` is hidden or closed: when it holds the focus, the window of ours
     /// that had the focus before it takes it back.

@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <condition_variable>
@@ -40,6 +41,14 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
         gtk_file_chooser_add_filter(chooser, filter);
     }
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    // The key that asked for it went to our global grab, not to GTK, which so knows no
+    // recent user time: a window manager that prevents focus stealing (mutter) would
+    // leave the keyboard with the window that had it. Asked with the server's time once
+    // the dialog is mapped, it takes the focus.
+    g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer) {
+        gtk_window_present_with_time(GTK_WINDOW(widget), gdk_x11_get_server_time(gtk_widget_get_window(widget)));
+        return FALSE;
+    }), nullptr);
     std::optional<std::string> path;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
         char* name = gtk_file_chooser_get_filename(chooser);

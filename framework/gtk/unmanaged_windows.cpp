@@ -28,6 +28,9 @@ namespace fw::gtk {
 namespace {
 
 constexpr int remap_poll_ms = 10;
+// Some window managers restack a while after they announce the new state (mutter at its
+// next frame): a window seen over keep-above ones is looked at again after this.
+constexpr int restack_settle_ms = 250;
 constexpr int remap_polls = 100;  // a second at most: a window manager that hangs
 
 struct PendingRemap {
@@ -200,12 +203,12 @@ void GtkBackend::band_may_have_changed(unsigned long restacked) {
     if (ours || band_check_pending_) return;
     band_check_pending_ = true;
     g_idle_add([](gpointer data) {
-        static_cast<GtkBackend*>(data)->keep_band();
+        static_cast<GtkBackend*>(data)->keep_band(false);
         return G_SOURCE_REMOVE;
     }, this);
 }
 
-void GtkBackend::keep_band() {
+void GtkBackend::keep_band(bool settled) {
     band_check_pending_ = false;
     GdkDisplay* display = gdk_display_get_default();
     Display* d = GDK_DISPLAY_XDISPLAY(display);
@@ -234,8 +237,14 @@ void GtkBackend::keep_band() {
         if (!gtk_widget_get_mapped(window->window)) continue;
         if (!window->unmanaged) {
             const std::size_t frame_at = place_of(top_level_of(d, xid_of(*window)));
-            if (!window->always_on_top && covers_a_monitor(*window) && lowest_kept_above != nowhere &&
-                frame_at != nowhere && frame_at > lowest_kept_above) {
+            const bool lifted = !window->always_on_top && covers_a_monitor(*window) &&
+                                lowest_kept_above != nowhere && frame_at != nowhere && frame_at > lowest_kept_above;
+            if (lifted && !settled) {
+                g_timeout_add(restack_settle_ms, [](gpointer data) {
+                    static_cast<GtkBackend*>(data)->keep_band(true);
+                    return G_SOURCE_REMOVE;
+                }, this);
+            } else if (lifted) {
                 lifts_full_screen_ = true;
                 update_management(*window);
             }
