@@ -113,13 +113,14 @@ void JsonStore::save() const {
 }
 
 std::optional<std::filesystem::path> JsonStore::keep_aside() const {
+    struct stat existing {};
+    if (::lstat(file_.c_str(), &existing) != 0) return std::nullopt;  // an earlier copy stays
     auto copy = file_;
     copy += ".corrupt";
     ::unlink(copy.c_str());  // one copy: the latest unreadable file
     // A second link keeps the bytes without reading them (the file may be unreadable) and
     // leaves the file in place, so the save that replaces it keeps its permissions.
     if (::link(file_.c_str(), copy.c_str()) == 0) return copy;
-    if (errno == ENOENT) return std::nullopt;
     if (::rename(file_.c_str(), copy.c_str()) != 0) fail_with_errno("cannot keep a copy of", file_);
     return copy;
 }

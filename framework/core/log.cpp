@@ -44,6 +44,32 @@ const char* level_name(Level level) {
     return "INFO";
 }
 
+/// The message with its control characters (C0, DEL and, in UTF-8, C1) written as escapes,
+/// so that a record is one line whatever outside text it carries.
+std::string escape_controls(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        const bool c1 = byte == 0xc2 && i + 1 < message.size() &&
+                        (static_cast<unsigned char>(message[i + 1]) & 0xe0) == 0x80;
+        if (c1) {
+            out += fmt::format("\\u{{{:x}}}", static_cast<unsigned char>(message[++i]));
+        } else if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\r') {
+            out += "\\r";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else {
+            out += message[i];
+        }
+    }
+    return out;
+}
+
 /// Starts the file anew when it has grown past the limit, so no older text remains.
 void trim_at_start(const std::filesystem::path& file, std::uintmax_t max_bytes) {
     std::error_code error;
@@ -99,7 +125,7 @@ std::string format_line(std::chrono::system_clock::time_point when, std::string_
     gmtime_r(&seconds, &utc);
     return fmt::format("[{:04}-{:02}-{:02}][{:02}:{:02}:{:02}][{}][{}] {}", utc.tm_year + 1900,
                        utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, target,
-                       level_name(level), message);
+                       level_name(level), escape_controls(message));
 }
 
 void set_capture(bool on) {

@@ -37,7 +37,15 @@ void report_progress(const Window& window, uint64_t downloaded, std::optional<ui
     window.eval("window.__TAVREL_IPC__.event(\"updater://progress\", " + payload.dump() + ")");
 }
 
-void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, Responder& responder) {
+/// Whether the user asked for the check (`"asked": true`); refuses any other kind of value.
+bool asked_for(const Json& args) {
+    const auto asked = args.find("asked");
+    if (asked == args.end()) return false;
+    if (!asked->is_boolean()) fail("\"asked\" is not a boolean");
+    return asked->get<bool>();
+}
+
+void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, bool asked, Responder& responder) {
     auto release = newer_release(*state);
     if (!release) return responder.resolve(nullptr);
     bool first = false;
@@ -45,14 +53,24 @@ void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, Res
         std::lock_guard lock(state->mutex);
         first = state->announced.insert(release->version).second;
     }
-    if (first) app.emit_run_event(UpdateAvailable{release->notes, release->date, release->version});
+    if (first || asked) app.emit_run_event(UpdateAvailable{release->notes, release->date, release->version});
     responder.resolve(Json{{"version", release->version},
                            {"notes", release->notes},
                            {"date", release->date ? Json(*release->date) : Json(nullptr)}});
 }
 
+/// Runs one stage of an install. A failure's text then begins with the stage's name and
+/// ": ", so that the page can say what failed: "download", "verification" or "install".
+template <class Step> auto install_stage(std::string_view name, Step step) {
+    try {
+        return step();
+    } catch (const Failure& failure) {
+        fail(std::string(name) + ": " + failure.what());
+    }
+}
+
 void download_and_install(const UpdaterState& state, const Window& window, Responder& responder) {
-    auto release = newer_release(state);
+    auto release = install_stage("download", [&] { return newer_release(state); });
     if (!release) fail("there is no newer version to install");
     uint64_t last = 0;
     auto progress = [&](uint64_t downloaded, std::optional<uint64_t> total) {
@@ -60,11 +78,12 @@ void download_and_install(const UpdaterState& state, const Window& window, Respo
         last = downloaded;
         report_progress(window, downloaded, total);
     };
-    std::string package = http_fetch(release->url, max_package_bytes, progress);
+    std::string package = install_stage("download", [&] { return http_fetch(release->url, max_package_bytes, progress); });
     // Verified in memory: nothing reaches the disk unless the signature holds.
     const auto* bytes = reinterpret_cast<const unsigned char*>(package.data());
-    verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()});
-    replace_executable(state.settings.executable, package);
+    install_stage("verification",
+                  [&] { verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()}); });
+    install_stage("install", [&] { replace_executable(state.settings.executable, package); });
     responder.resolve(nullptr);
 }
 
@@ -95,8 +114,9 @@ public:
     bool handle(const std::string& command, CommandCall& call) override {
         auto state = state_;
         if (command == "check") {
-            answer_in_task(call.app, std::move(call.responder),
-                           [state, app = call.app](Responder& r) { check(state, app, r); });
+            answer_in_task(call.app, std::move(call.responder), [state, app = call.app, args = call.args](Responder& r) {
+                check(state, app, asked_for(args), r);
+            });
             return true;
         }
         if (command == "download_and_install") {

@@ -9,6 +9,7 @@ namespace fw::gtk {
 namespace {
 
 constexpr const char* cpu_variable = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+constexpr const char* gdk_gl_variable = "GDK_GL";  // a value the user set is kept
 
 }  // namespace
 
@@ -27,7 +28,11 @@ PaintingChoice painting_for(const char* user_value,
 
 PaintingChoice choose_painting() {
     const char* user_value = std::getenv(cpu_variable);
-    PaintingChoice choice = user_value || x_server_renders_directly()
+    const bool direct = x_server_renders_directly();
+    // Without direct rendering GDK would load the GL stack at start-up (0.1 s and more) only
+    // to choose visuals for GL drawing, which nothing of ours does.
+    if (!direct) setenv(gdk_gl_variable, "disable", 0);
+    PaintingChoice choice = user_value || direct
         ? painting_for(user_value, desktop_gl_renderer)
         : PaintingChoice{true, "the X server offers no direct rendering, so GL draws on the CPU"};
     if (choice.cpu && !user_value) setenv(cpu_variable, "1", 1);

@@ -19,7 +19,8 @@ PaintingChoice painting_for(const char* user_value,
                             const std::function<std::optional<std::string>()>& renderer);
 
 /// Chooses once and tells WebKit through WEBKIT_SKIA_ENABLE_CPU_RENDERING, which its web
-/// processes inherit. A value the user set is kept. Sets the environment, so it must run
+/// processes inherit; on an X server without direct rendering also GDK, through
+/// GDK_GL=disable. A value the user set is kept. Sets the environment, so it must run
 /// before any other thread exists (see make_backend).
 PaintingChoice choose_painting();
 

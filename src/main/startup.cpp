@@ -131,7 +131,7 @@ std::string update_available_text(const fw::UpdateAvailable& update) {
 void on_run_event(const fw::AppHandle& app, const fw::RunEvent& event) {
     if (const auto* update = std::get_if<fw::UpdateAvailable>(&event)) {
         fw::log::info(target, update_available_text(*update));
-        window::create_update_window(app);
+        window::show_update_window(app);
     }
 }
 

@@ -6,12 +6,7 @@
 namespace tavrel_desktop::tray {
 
 void show_settings_window(const fw::AppHandle& app, const std::optional<std::string>& page) {
-    if (auto settings = app.get_window("settings")) {
-        settings->unminimize();
-        settings->show();
-        settings->set_focus();
-        return;
-    }
+    if (const auto settings = app.get_window("settings")) return window::bring_forward(*settings);
     window::create_settings_window(app, page);
 }
 

@@ -78,11 +78,15 @@ void toggle_spotlight_window(const fw::AppHandle& app) {
     builder.position = fw::LogicalPosition{0, 0};
     builder.resizable = false;
     builder.closable = false;
+    // Shown only once it is click-through and in place: on X11 a shown window turns
+    // click-through by leaving the window manager, which can undo a move made meanwhile.
+    builder.visible = false;
     const fw::Window spotlight = app.build_window(builder);
     apply_text_scale_zoom(spotlight);
     extend_frame(spotlight);
     spotlight.set_ignore_cursor_events(true);  // every mouse event reaches the windows beneath
     fit_to_monitor(spotlight, monitor::monitor_at_cursor(app));
+    spotlight.show();
     app.spawn_thread([app] { spotlight_escape_watcher(app); });
 }
 

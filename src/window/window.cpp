@@ -35,6 +35,17 @@ void create_settings_window(const fw::AppHandle& app, const std::optional<std::s
 
 void create_update_window(const fw::AppHandle& app) { create_dialog(app, "update", "/update"); }
 
+void show_update_window(const fw::AppHandle& app) {
+    if (const auto open = app.get_window("update")) return bring_forward(*open);
+    create_update_window(app);
+}
+
+void bring_forward(const fw::Window& window) {
+    window.unminimize();
+    window.show();
+    window.set_focus();
+}
+
 void create_hotkey_conflict_window(const fw::AppHandle& app) {
     create_dialog(app, "hotkey_conflict", "/hotkey_conflict");
 }

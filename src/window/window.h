@@ -16,6 +16,12 @@ void create_settings_window(const fw::AppHandle& app, const std::optional<std::s
 /// The update offer; nothing when it is open.
 void create_update_window(const fw::AppHandle& app);
 
+/// The update offer, opened, or brought forward when it is open.
+void show_update_window(const fw::AppHandle& app);
+
+/// Unminimizes, shows and focuses an open window (each request must succeed).
+void bring_forward(const fw::Window& window);
+
 /// The notice that a start-up hotkey could not be registered; nothing when it is open.
 void create_hotkey_conflict_window(const fw::AppHandle& app);
 

@@ -161,6 +161,9 @@ TEST(JsonStore, KeepsOneCopyOfTheFileAsItStands) {
     JsonStore store(file);
     EXPECT_EQ(store.keep_aside(), std::nullopt);
     EXPECT_EQ(files_in(dir.path()), 0u);
+    write_text(dir.path() / "hotkeys.json.corrupt", "{earlier");
+    EXPECT_EQ(store.keep_aside(), std::nullopt);  // no file: the earlier copy stays
+    EXPECT_EQ(read_text(dir.path() / "hotkeys.json.corrupt"), "{earlier");
     write_text(file, "{first");
     EXPECT_EQ(store.keep_aside(), dir.path() / "hotkeys.json.corrupt");
     store.save();

@@ -31,6 +31,29 @@ TEST(Log, LineFormatIsExactInUtc) {
     EXPECT_EQ(log::format_line(late, "t", log::Level::Error, "").substr(22), "[t][ERROR] ");
 }
 
+struct ForgedCase {
+    std::string message;
+    std::string written;
+};
+
+class OutsideText : public ::testing::TestWithParam<ForgedCase> {};
+
+TEST_P(OutsideText, StaysOneRecordOnOneLine) {
+    const auto when = std::chrono::sys_days{std::chrono::year{2026} / std::chrono::May / 1};
+    EXPECT_EQ(log::format_line(when, "t", log::Level::Info, GetParam().message),
+              "[2026-05-01][00:00:00][t][INFO] " + GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutsideText,
+    ::testing::Values(
+        ForgedCase{"update available fixes\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] forged",
+                   "update available fixes\\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] forged"},
+        ForgedCase{"a\r\nb\tc", "a\\r\\nb\\tc"},
+        ForgedCase{std::string("nul\0bell\a esc\x1b[31m del\x7f", 23), "nul\\x00bell\\x07 esc\\x1b[31m del\\x7f"},
+        ForgedCase{"next line \xc2\x85 csi \xc2\x9b", "next line \\u{85} csi \\u{9b}"},
+        ForgedCase{"路径 /home/用户/图片 \xc2\xa0 \\n", "路径 /home/用户/图片 \xc2\xa0 \\n"}));
+
 TEST(Log, InfoLevelDropsDebugAndTrace) {
     LogReset reset;
     log::configure({log::Level::Info, std::nullopt, "", 40000, false});

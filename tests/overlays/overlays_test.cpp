@@ -75,6 +75,7 @@ TEST_F(Overlays, TheSpotlightTogglesOverTheMonitor) {
     EXPECT_FALSE(spotlight->builder.decorations);
     EXPECT_TRUE(spotlight->builder.always_on_top);
     EXPECT_TRUE(spotlight->click_through);
+    EXPECT_TRUE(spotlight->visible);
     EXPECT_EQ(spotlight->size, (fw::PhysicalSize{1920, 1080}));
     EXPECT_EQ(spotlight->position, (fw::PhysicalPosition{0, 0}));
     window::toggle_spotlight_window(app);

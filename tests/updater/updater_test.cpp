@@ -41,9 +41,9 @@ protected:
     }
 
     /// A feed offering `version` with the package at /package and `signature`.
-    void publish(const std::string& version, const std::string& signature = "") {
+    void publish(const std::string& version, const std::string& signature = "", const std::string& notes = "fixes") {
         fw::Json feed{{"version", version},
-                      {"notes", "fixes"},
+                      {"notes", notes},
                       {"pub_date", "2026-05-01T08:30:00Z"},
                       {"platforms", {{"linux-x86_64", {{"url", server.url("/package")}, {"signature", signature}}}}}};
         server.serve("/latest.json", feed.dump());
@@ -84,6 +84,44 @@ TEST_F(Updater, NewerVersionIsAnnouncedOnceAndOffered) {
     EXPECT_TRUE(announced[0].ends_with("[tavrel_desktop][INFO] update available fixes Some(2026-05-01T08:30:00Z) 1.0.8"))
         << announced[0];
     EXPECT_TRUE(harness.window("update").has_value());
+}
+
+TEST_F(Updater, ACheckThePresenterAsksForOffersTheVersionAgain) {
+    publish("1.0.8");
+    start();
+    ASSERT_TRUE(call("plugin:updater|check").ok());
+    harness.user_close("update");  // put off
+    ASSERT_TRUE(call("plugin:updater|check").ok());
+    EXPECT_FALSE(harness.window("update").has_value()) << "a check nobody asked for offers a version once";
+    const fw::Json asked{{"asked", true}};
+    ASSERT_TRUE(harness.invoke("canvas", "plugin:updater|check", asked).ok());
+    ASSERT_TRUE(harness.window("update").has_value());
+    harness.invoke("update", "plugin:window|minimize");
+    ASSERT_TRUE(harness.window("update")->minimized);
+    ASSERT_TRUE(harness.invoke("canvas", "plugin:updater|check", asked).ok());
+    const auto update = harness.window("update");
+    EXPECT_TRUE(update->visible && !update->minimized && update->focused);
+    EXPECT_EQ(log_lines("update available").size(), 3u);
+}
+
+TEST_F(Updater, AskedMustBeABoolean) {
+    publish("1.0.8");
+    start();
+    CallResult answer = harness.invoke("canvas", "plugin:updater|check", {{"asked", "yes"}});
+    ASSERT_TRUE(answer.err()) << answer.to_json();
+    EXPECT_EQ(answer.error(), "\"asked\" is not a boolean");
+    EXPECT_FALSE(harness.window("update").has_value());
+}
+
+TEST_F(Updater, NotesWithLineBreaksStayOneLogRecord) {
+    publish("1.0.8", "", "fixes\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic occurred at src/main.rs:1:1");
+    start();
+    ASSERT_TRUE(call("plugin:updater|check").ok());
+    const auto announced = log_lines("panic occurred");
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].ends_with("update available fixes\\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic "
+                                       "occurred at src/main.rs:1:1 Some(2026-05-01T08:30:00Z) 1.0.8"))
+        << announced[0];
 }
 
 class NoUpdate : public Updater, public ::testing::WithParamInterface<const char*> {};
@@ -153,7 +191,7 @@ TEST_P(InstallRefused, LeavesTheExecutableAlone) {
     std::string signature = name == "other key" ? other.sign(new_program) : key.sign(new_program, name != "plain");
     if (name == "tampered") server.serve("/package", new_program + "!");
     else if (name == "truncated") server.serve("/package", new_program, new_program.size() + 100);
-    else server.serve("/package", name == "plain" ? new_program + "?" : new_program);
+    else if (name != "missing") server.serve("/package", name == "plain" ? new_program + "?" : new_program);
     publish("1.0.8", signature);
     start();
     CallResult answer = call("plugin:updater|download_and_install");
@@ -165,15 +203,27 @@ TEST_P(InstallRefused, LeavesTheExecutableAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InstallRefused,
-    ::testing::Values(BadPackage{"tampered", "the signature does not match the package"},
-                      BadPackage{"plain", "the signature does not match the package"},
-                      BadPackage{"other key", "the signature was made with another key"},
-                      BadPackage{"truncated", "fetching http://127.0.0.1:"}),
+    ::testing::Values(BadPackage{"tampered", "verification: the signature does not match the package"},
+                      BadPackage{"plain", "verification: the signature does not match the package"},
+                      BadPackage{"other key", "verification: the signature was made with another key"},
+                      BadPackage{"truncated", "download: fetching http://127.0.0.1:"},
+                      BadPackage{"missing", "download: fetching http://127.0.0.1:"}),
     [](const auto& param_info) {
         std::string name = param_info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+TEST_F(Updater, AnExecutableThatCannotBeReplacedIsAnInstallFailure) {
+    server.serve("/package", new_program);
+    publish("1.0.8", key.sign(new_program));
+    start();
+    fs::remove(executable);
+    CallResult answer = call("plugin:updater|download_and_install");
+    ASSERT_TRUE(answer.err()) << answer.to_json();
+    EXPECT_TRUE(answer.error().starts_with("install: cannot install over ")) << answer.error();
+    EXPECT_EQ(files_beside(), 0u);
+}
 
 TEST_F(Updater, InstallWithoutANewerVersionIsRefused) {
     publish("1.0.7", key.sign(new_program));

@@ -32,7 +32,9 @@ inline void info(std::string_view target, std::string_view m) { write(Level::Inf
 inline void debug(std::string_view target, std::string_view m) { write(Level::Debug, target, m); }
 inline void trace(std::string_view target, std::string_view m) { write(Level::Trace, target, m); }
 
-/// The line for one record, without the line break.
+/// The line for one record, without the line break. Control characters in the message
+/// (which may carry outside text: feed fields, paths, page arguments) are written as
+/// escapes: \n, \r, \t, \xHH, and \u{HH} for the C1 controls.
 std::string format_line(std::chrono::system_clock::time_point when, std::string_view target,
                         Level level, std::string_view message);
 

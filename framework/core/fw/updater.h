@@ -19,7 +19,8 @@ struct UpdaterSettings {
 };
 
 /// The updater. Without settings it uses the configuration's feed and key and the running
-/// executable. A newer version raises UpdateAvailable once per version.
+/// executable. A newer version raises UpdateAvailable once per version and run, and on
+/// every check the user asked for (`check` with `{"asked": true}`).
 std::unique_ptr<Plugin> updater_plugin(std::optional<UpdaterSettings> settings = std::nullopt);
 
 /// `plugin:process|restart`: runs `before_restart` (the host's quit clean-up) on the main

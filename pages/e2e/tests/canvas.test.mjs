@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { describe, test } from 'node:test'
 import { fresh_storage, open_canvas, open_toolbar, switch_tool } from '../canvas_windows.mjs'
-import { browser_suite, calls, calls_after, forget, record, settle, until } from '../harness.mjs'
+import { browser_suite, calls_after, forget, record, settle, until } from '../harness.mjs'
 
 const env = browser_suite()
 

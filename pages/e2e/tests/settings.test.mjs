@@ -164,6 +164,15 @@ describe('the basic and about pages', () => {
     assert.equal(named(await calls(page), 'plugin:updater|check').length, 1)
     await page.close()
   })
+
+  test('a check the presenter starts asks the host to offer the newer version again', async () => {
+    const offer = { version: '1.0.8', notes: 'fixes', date: '2026-05-01T08:30:00Z' }
+    const page = await settings('about', { 'plugin:app|version': '1.0.7', 'plugin:updater|check': offer })
+    await page.getByTestId('check-update').click()
+    await page.getByText('发现新版本 1.0.8，更新窗口已打开').waitFor()
+    assert.deepEqual(named(await calls(page), 'plugin:updater|check'), [{ name: 'plugin:updater|check', args: { asked: true } }])
+    await page.close()
+  })
 })
 
 describe('settings reach the canvas page in another window', () => {

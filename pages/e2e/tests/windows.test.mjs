@@ -85,6 +85,24 @@ describe('/update', () => {
     })
   }
 
+  const refusals = [
+    ['download: fetching https://example.invalid/p failed: Could not resolve hostname', '下载更新失败，请检查网络后重试。'],
+    ['verification: the signature does not match the package', '更新包校验失败，未安装更新，当前版本保持不变。'],
+    ['install: cannot install the update: /opt/tavrel may not be replaced by this user', '安装更新失败：无法替换程序文件，当前版本保持不变。'],
+    ['there is no newer version to install', '更新失败，请稍后重试。'],
+  ]
+  for (const [refusal, message] of refusals) {
+    test(`a refused install says what failed (${refusal.split(':')[0]})`, async () => {
+      const page = await open({ version: '1.0.0' }, ['plugin:updater|download_and_install'])
+      await page.getByTestId('install').click()
+      await until(page, (l) => l.some((call) => call.name === 'plugin:updater|download_and_install'))
+      await page.evaluate((text) => window.__answer(window.__calls.find((call) => call.name === 'plugin:updater|download_and_install').id, false, text), refusal)
+      assert.equal(await page.getByTestId('failure').textContent(), message)
+      assert.equal(await page.getByTestId('install').textContent(), '重试')
+      await page.close()
+    })
+  }
+
   test('installs with progress, then restarts', async () => {
     const page = await open({ version: '1.0.0' }, ['plugin:updater|download_and_install'])
     await page.getByTestId('install').click()

@@ -26,7 +26,8 @@ export const current_window = {
 }
 
 export const updater = {
-  check: () => post_call<UpdateInfo | null>('plugin:updater|check'),
+  /** `asked`: the user asked for this check, so the host offers a newer version again even when it has this run. */
+  check: (options: { asked?: true } = {}) => post_call<UpdateInfo | null>('plugin:updater|check', options),
   download_and_install: () => post_call<null>('plugin:updater|download_and_install'),
 }
 

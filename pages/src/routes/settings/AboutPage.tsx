@@ -32,7 +32,7 @@ const useStyles = makeStyles({
 
 type Check = { state: 'idle' } | { state: 'checking' } | { state: 'latest' } | { state: 'found'; version: string } | { state: 'failed' }
 
-/** The product, its version, and an update check the presenter starts; the host opens the update window. */
+/** The product, its version, and an update check the presenter starts; for a newer version the host opens the update window or brings it forward. */
 export function AboutPage() {
   const styles = useStyles()
   const [version, set_version] = useState('')
@@ -45,7 +45,7 @@ export function AboutPage() {
   const run_check = () => {
     set_check({ state: 'checking' })
     updater
-      .check()
+      .check({ asked: true })
       .then((update) => set_check(update ? { state: 'found', version: update.version } : { state: 'latest' }))
       .catch(() => set_check({ state: 'failed' }))
   }

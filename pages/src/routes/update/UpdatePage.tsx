@@ -3,6 +3,7 @@ import { ArrowCircleUpRegular } from '@fluentui/react-icons'
 import { useEffect, useState, type MouseEvent } from 'react'
 import { app_version, current_window, fire, listen, open_url, restart, send, updater, type UpdateInfo } from '../../host'
 import { WindowFrame } from '../../ui/WindowFrame'
+import { failure_message } from './failure'
 import { below_minimum, fetch_minimum } from './minimum'
 import { render_notes } from './notes'
 
@@ -41,7 +42,11 @@ const useStyles = makeStyles({
   button: { flexGrow: 1 },
 })
 
-type Stage = { name: 'offer' } | { name: 'installing'; downloaded: number; total: number | null } | { name: 'restarting' } | { name: 'failed' }
+type Stage =
+  | { name: 'offer' }
+  | { name: 'installing'; downloaded: number; total: number | null }
+  | { name: 'restarting' }
+  | { name: 'failed'; message: string }
 
 /** Links in the notes open in the browser, never inside the window. */
 function follow_link(event: MouseEvent<HTMLDivElement>) {
@@ -83,7 +88,7 @@ export default function UpdatePage() {
       fire(restart)
     } catch (error) {
       console.error('update install', error)
-      set_stage({ name: 'failed' })
+      set_stage({ name: 'failed', message: failure_message(error) })
     } finally {
       stop()
     }
@@ -120,8 +125,8 @@ export default function UpdatePage() {
         )}
         {stage.name === 'restarting' && <Body1>更新完成，正在重新启动…</Body1>}
         {stage.name === 'failed' && (
-          <MessageBar intent="error">
-            <MessageBarBody>更新失败，请检查网络后重试。</MessageBarBody>
+          <MessageBar intent="error" data-testid="failure">
+            <MessageBarBody>{stage.message}</MessageBarBody>
           </MessageBar>
         )}
         <div className={styles.buttons}>
