@@ -57,9 +57,10 @@ void GtkBackend::set_position(uint64_t id, PhysicalPosition position) {
 void GtkBackend::place(NativeWindow& window) {
     if (!window.requested_at) return;
     const auto [x, y] = *window.requested_at;
-    GdkWindow* gdk = gtk_widget_get_window(window.window);
-    if (gdk && gtk_widget_get_mapped(window.window)) gdk_window_move_resize(gdk, x, y, window.width, window.height);
-    else gtk_window_move(window.gtk_window(), x, y);
+    // GTK applies a move of an unmapped window when it maps it, but not when it maps it
+    // again (after it was made unmanaged): the X window is placed at once too.
+    if (!gtk_widget_get_mapped(window.window)) gtk_window_move(window.gtk_window(), x, y);
+    if (GdkWindow* gdk = gtk_widget_get_window(window.window)) gdk_window_move_resize(gdk, x, y, window.width, window.height);
 }
 
 void GtkBackend::center(uint64_t id) {

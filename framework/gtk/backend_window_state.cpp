@@ -77,8 +77,10 @@ void GtkBackend::show_window(NativeWindow& window) {
     }
     // Unmapping drops the window manager's state: ask for keep-above again before mapping.
     gtk_window_set_keep_above(window.gtk_window(), window.always_on_top);
-    const auto place = window.requested_at ? window.requested_at : window.hidden_at;
-    if (place && !gtk_widget_get_visible(window.window)) gtk_window_move(window.gtk_window(), place->first, place->second);
+    if (!gtk_widget_get_visible(window.window)) {
+        if (window.requested_at) place(window);
+        else if (window.hidden_at) gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
+    }
     manage_before_mapping(window);
     gtk_widget_show(window.window);
     if (window.unmanaged) raise_in_band(window);

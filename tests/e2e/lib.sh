@@ -67,8 +67,12 @@ geometry_of() { local id; id=$(window_by_label "$1") && window_geometry "$id"; }
 shown() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsViewable" ]; }
 hidden() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsUnMapped" ]; }
 closed() { ! window_by_label "$1" >/dev/null; }
-# True when the window manager's active window is the window labelled $1.
-active() { local id; id=$(window_by_label "$1") && [ "$(xdotool getactivewindow)" = "$((id))" ]; }
+# True when the window labelled $1 has the keyboard: the window manager's active window, or
+# for a window it does not manage (our monitor-sized windows on openbox), the X focus.
+active() {
+  local id; id=$(window_by_label "$1") || return 1
+  [ "$(xdotool getwindowfocus)" = "$((id))" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$((id))" ]
+}
 
 # Sets screen_w and screen_h to the size of the X screen.
 read_screen_size() {
