@@ -4,15 +4,13 @@
 #include "fw/log.h"
 #include "mouse/system_cursor.h"
 #include "util/saturate.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::command {
 namespace {
 
-constexpr double default_skin_size = 2000.0;
-constexpr const char* default_skin_position = "top-left";
-
 fw::Window cursor_window(const fw::AppHandle& app) {
-    auto cursor = app.get_window("cursor");
+    auto cursor = app.get_window(window::label::cursor);
     if (!cursor) fw::fail("the cursor window does not exist");
     return *cursor;
 }
@@ -30,8 +28,8 @@ void write_skin(const mouse::SharedSkin& skin,
     guard->visible = true;
     guard->offset_x = offset->x;
     guard->offset_y = offset->y;
-    guard->size = size.value_or(default_skin_size);
-    guard->position = position.value_or(default_skin_position);
+    guard->size = size.value_or(mouse::default_skin_size);
+    guard->position = position.value_or(mouse::default_skin_position);
 }
 
 }  // namespace

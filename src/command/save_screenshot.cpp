@@ -7,6 +7,7 @@
 #include "screenshot/capture.h"
 #include "screenshot/protection.h"
 #include "state/toolbar_state.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::command {
 namespace {
@@ -15,7 +16,7 @@ using namespace std::chrono_literals;
 
 // The pause lets the desktop redraw without the protected windows before the capture.
 constexpr auto settle_pause = 500ms;
-const std::array<std::string, 1> left_out = {"cursor"};
+const std::array<std::string, 1> left_out = {window::label::cursor};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "hotkey/hotkey.h"
 #include "util/saturate.h"
 #include "window/canvas.h"
+#include "window/labels.h"
 #include "window/window.h"
 
 namespace tavrel_desktop::command {
@@ -31,7 +32,7 @@ bool read_protected(state::ToolbarState& toolbar) {
 }  // namespace
 
 void set_toolbar_expand(const fw::AppHandle& app, bool expand) {
-    if (auto toolbar = app.get_window("toolbar")) {
+    if (auto toolbar = app.get_window(window::label::toolbar)) {
         const double scale = toolbar->scale_factor();
         if (!std::isnormal(scale) || scale < 0) fw::fail("invalid toolbar scale factor");
         if (expand && to_logical(toolbar->inner_size().width, scale) >= expand_step) return;
@@ -43,8 +44,8 @@ void set_toolbar_expand(const fw::AppHandle& app, bool expand) {
         toolbar->set_position(fw::LogicalPosition{static_cast<double>(moved), static_cast<double>(y)});
     }
     if (!expand) {
-        close_if_open(app, "magnifier");
-        close_if_open(app, "spotlight");
+        close_if_open(app, window::label::magnifier);
+        close_if_open(app, window::label::spotlight);
     }
 }
 
@@ -59,7 +60,7 @@ void set_toolbar_always_visible(state::ToolbarState& toolbar, bool visible) {
 void set_toolbar_protected(const fw::AppHandle& app, state::ToolbarState& toolbar,
                            bool protect) {
     toolbar.protected_.set_unless_poisoned(protect);
-    if (auto window = app.get_window("toolbar")) window->set_content_protected(protect);
+    if (auto window = app.get_window(window::label::toolbar)) window->set_content_protected(protect);
 }
 
 void open_toolbar_more_window(const fw::AppHandle& app, state::ToolbarState& toolbar,
@@ -75,7 +76,7 @@ void open_context_menu(const fw::AppHandle& app, state::ToolbarState& toolbar,
 }
 
 void set_canvas_visible(const fw::AppHandle& app, bool visible) {
-    if (auto zoom = app.get_window("screenshot")) {
+    if (auto zoom = app.get_window(window::label::screenshot)) {
         if (visible) zoom->set_always_on_top(false);
         else zoom->close();
     }
@@ -84,7 +85,7 @@ void set_canvas_visible(const fw::AppHandle& app, bool visible) {
 }
 
 void set_canvas_ignore_cursor_events(const fw::AppHandle& app, bool ignore) {
-    if (auto canvas = app.get_window("canvas")) {
+    if (auto canvas = app.get_window(window::label::canvas)) {
         canvas->set_ignore_cursor_events(ignore);
         canvas->set_always_on_top(ignore);
     }

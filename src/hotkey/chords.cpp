@@ -1,8 +1,6 @@
 // Registration's steps with the global shortcut manager.
 #include "hotkey/chords.h"
 
-#include <memory>
-
 #include "fw/failure.h"
 #include "fw/log.h"
 #include "hotkey/actions.h"
@@ -13,10 +11,10 @@ fw::GlobalShortcutManager::Handler make_handler(const fw::AppHandle& app, Handle
                                                 std::string name) {
     // The manager belongs to the application: a handler that owned the application would
     // keep it alive forever, so it holds it weakly and rebuilds the handle at each press.
-    return [core = std::weak_ptr<fw::AppCore>(app.core()), kind, name = std::move(name)] {
-        auto alive = core.lock();
+    return [weak = app.downgrade(), kind, name = std::move(name)] {
+        const auto alive = weak.upgrade();
         if (!alive) return;
-        const fw::AppHandle handle(alive);
+        const fw::AppHandle& handle = *alive;
         switch (kind) {
             case HandlerKind::Screenshot: on_screenshot_hotkey(handle); break;
             case HandlerKind::CursorToggle: on_cursor_toggle_hotkey(handle); break;

@@ -10,8 +10,8 @@
 
 namespace tavrel_desktop {
 
-/// Start-up steps 2 to 10 on a fresh builder: the plugins, the command handler, the tray,
-/// the listeners, the managed state and the setup hook.
+/// Fills a fresh builder, in this order: the plugins, the command handler, the tray, the
+/// listeners, the managed state, the setup hook and the updater.
 void configure_app(fw::AppBuilder& builder);
 
 /// Assembles, builds and runs the application on `backend`. Returns the exit code (only

@@ -5,6 +5,7 @@
 
 #include "fw/desktop.h"
 #include "fw/failure.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::monitor {
 namespace {
@@ -47,7 +48,7 @@ fw::Monitor monitor_at_cursor(const fw::Window& canvas) {
 }
 
 fw::Monitor monitor_at_cursor(const fw::AppHandle& app) {
-    const auto canvas = app.get_window("canvas");
+    const auto canvas = app.get_window(window::label::canvas);
     if (!canvas) fw::fail("the window canvas is absent");
     return monitor_at_cursor(*canvas);
 }

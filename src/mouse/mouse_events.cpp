@@ -1,5 +1,7 @@
 #include "mouse/mouse_events.h"
 
+#include "window/labels.h"
+
 namespace tavrel_desktop::mouse {
 namespace {
 
@@ -25,7 +27,7 @@ std::optional<std::string> mouse_event_script(const fw::MouseEvent& event) {
 void on_mouse_event(const fw::AppHandle& app, const fw::MouseEvent& event) {
     const auto script = mouse_event_script(event);
     if (!script) return;
-    if (const auto cursor = app.get_window("cursor")) cursor->eval(*script);
+    if (const auto cursor = app.get_window(window::label::cursor)) cursor->eval(*script);
 }
 
 }  // namespace tavrel_desktop::mouse

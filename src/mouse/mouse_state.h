@@ -9,13 +9,17 @@
 
 namespace tavrel_desktop::mouse {
 
+/// A skin's size and anchor when its settings leave them out.
+inline constexpr double default_skin_size = 2000.0;
+inline constexpr char default_skin_position[] = "top-left";
+
 struct MouseSkin {
     bool show = false;      ///< a skin is chosen
     bool visible = true;    ///< the skin is toggled on
-    double size = 2000.0;   ///< side of the skin image, image pixels
+    double size = default_skin_size;  ///< side of the skin image, image pixels
     double offset_x = 0.0;  ///< hot spot, image pixels from the left edge
     double offset_y = 0.0;  ///< hot spot, image pixels from the top edge
-    std::string position = "top-left";
+    std::string position = default_skin_position;
 };
 
 /// "MouseSkin { show: false, visible: true, size: 2000.0, ... }"

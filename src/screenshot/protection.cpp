@@ -1,6 +1,7 @@
 #include "screenshot/protection.h"
 
 #include "state/toolbar_state.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::screenshot {
 namespace {
@@ -18,14 +19,14 @@ void set_window_protected(const fw::AppHandle& app, const std::string& label, bo
 bool protect_for_capture(const fw::AppHandle& app, std::span<const std::string> labels) {
     for (const std::string& label : labels) set_window_protected(app, label, true);
     const bool always = toolbar_always_protected(app);
-    if (!always) set_window_protected(app, "toolbar", true);
+    if (!always) set_window_protected(app, window::label::toolbar, true);
     return always;
 }
 
 void unprotect_after_capture(const fw::AppHandle& app, std::span<const std::string> labels,
                              bool toolbar_always_protected) {
     for (const std::string& label : labels) set_window_protected(app, label, false);
-    if (!toolbar_always_protected) set_window_protected(app, "toolbar", false);
+    if (!toolbar_always_protected) set_window_protected(app, window::label::toolbar, false);
 }
 
 }  // namespace tavrel_desktop::screenshot

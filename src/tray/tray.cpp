@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "command/toolbar.h"
+#include "command/switch_tool.h"
 #include "fw/clock.h"
 #include "fw/log.h"
 #include "fw/shortcuts.h"
@@ -19,20 +19,9 @@ using namespace std::chrono_literals;
 /// The capturing overlays wait for the tray menu to fade before they capture.
 constexpr auto menu_fade = 200ms;
 
-void open_drawing(const fw::AppHandle& app) {
-    auto toolbar = app.get_window("toolbar");
-    if (!toolbar) return;
-    try {
-        command::set_toolbar_expand(app, true);
-    } catch (const fw::Failure&) {
-        // The pen is chosen whether or not the toolbar could expand.
-    }
-    toolbar->eval("window.switchTool('hotkey_tool_darw')");
-}
-
 void handle_menu_click(const fw::AppHandle& app, const std::string& id) {
     if (id == "quit") quit_app(app);
-    if (id == "open_darw") return open_drawing(app);
+    if (id == "open_darw") return command::switch_toolbar_tool(app, "hotkey_tool_darw", true);
     if (id == "open_settings_window") return show_settings_window(app);
     if (id == "open_countdown_window") return window::toggle_countdown_window(app);
     if (id == "open_spotlight_window") return window::toggle_spotlight_window(app);

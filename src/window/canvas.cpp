@@ -8,6 +8,7 @@
 #include "fw/native.h"
 #include "monitor/monitor.h"
 #include "window/hwnd.h"
+#include "window/labels.h"
 #include "window/placement.h"
 
 namespace tavrel_desktop::window {
@@ -31,7 +32,7 @@ void set_pos(fw::DesktopServices& desktop, fw::Hwnd hwnd, fw::Hwnd insert_after,
 }  // namespace
 
 void set_canvas_window_visible(const fw::AppHandle& app, bool visible) {
-    const auto canvas = app.get_window("canvas");
+    const auto canvas = app.get_window(label::canvas);
     if (!canvas || canvas->is_visible() == visible) return;
     if (visible) follow_pointer_monitor(*canvas);
     const auto hwnd = window_hwnd(*canvas);
@@ -48,8 +49,8 @@ void set_canvas_window_visible(const fw::AppHandle& app, bool visible) {
 void handle_window_event(const fw::Window& window, const fw::WindowEvent& event) {
     const auto* focus = std::get_if<fw::FocusChanged>(&event);
     if (focus == nullptr) return;
-    if (!focus->focused && window.label() == "context_menu") window.close();
-    if (focus->focused && window.label() == "canvas") follow_pointer_monitor(window);
+    if (!focus->focused && window.label() == label::context_menu) window.close();
+    if (focus->focused && window.label() == label::canvas) follow_pointer_monitor(window);
 }
 
 }  // namespace tavrel_desktop::window

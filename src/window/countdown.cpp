@@ -1,13 +1,14 @@
 #include "window/countdown.h"
 
+#include "window/labels.h"
 #include "window/text_scale.h"
 
 namespace tavrel_desktop::window {
 
 void toggle_countdown_window(const fw::AppHandle& app) {
-    if (const auto open = app.get_window("countdown")) return open->close();
+    if (const auto open = app.get_window(label::countdown)) return open->close();
     fw::WindowBuilder builder;
-    builder.label = "countdown";
+    builder.label = label::countdown;
     builder.route = "/countdown";
     builder.min_inner_size = fw::LogicalSize{100, 100};
     builder.inner_size = fw::LogicalSize{960, 640};

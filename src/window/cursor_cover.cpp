@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fw/desktop.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::window {
 namespace {
@@ -60,7 +61,8 @@ bool popup_over(fw::DesktopServices& desktop, fw::Point point) {
 bool cursor_covered(const fw::AppHandle& app, fw::Point point) {
     // The class test always runs; the window searches stop at the first hit.
     const bool shell = shell_in_front(app.desktop());
-    return popup_over(app.desktop(), point) || app.get_window("spotlight") || app.get_window("magnifier") || shell;
+    return popup_over(app.desktop(), point) || app.get_window(label::spotlight) ||
+           app.get_window(label::magnifier) || shell;
 }
 
 }  // namespace tavrel_desktop::window

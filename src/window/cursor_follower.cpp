@@ -9,6 +9,7 @@
 #include "util/saturate.h"
 #include "window/cursor_cover.h"
 #include "window/hwnd.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::window {
 namespace {
@@ -99,7 +100,7 @@ void update_cursor_window(const fw::AppHandle& app, const fw::Window& cursor,
 }
 
 bool follow_cursor_once(const fw::AppHandle& app) {
-    const auto cursor = app.get_window("cursor");
+    const auto cursor = app.get_window(label::cursor);
     if (!cursor) return false;
     // The closable flag marks a skin change being written: leave the overlay where it is.
     if (cursor->is_closable()) return true;

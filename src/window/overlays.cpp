@@ -13,6 +13,8 @@
 #include "util/saturate.h"
 #include "window/frame.h"
 #include "window/hwnd.h"
+#include "window/labels.h"
+#include "window/page_scripts.h"
 #include "window/placement.h"
 #include "window/text_scale.h"
 
@@ -26,8 +28,8 @@ constexpr auto escape_poll = 5ms;
 constexpr auto refocus_delay = 500ms;
 constexpr uint32_t keep_place = fw::SWP_NOSIZE | fw::SWP_NOMOVE;
 
-const std::array<std::string, 1> magnifier_left_out = {"cursor"};
-const std::array<std::string, 2> zoom_left_out = {"cursor", "settings"};
+const std::array<std::string, 1> magnifier_left_out = {label::cursor};
+const std::array<std::string, 2> zoom_left_out = {label::cursor, label::settings};
 
 fw::WindowBuilder full_monitor_overlay(const std::string& label) {
     fw::WindowBuilder builder;
@@ -70,11 +72,11 @@ std::string overlay_init_script(fw::Point pointer, double scale_factor, const st
 }
 
 void toggle_spotlight_window(const fw::AppHandle& app) {
-    if (const auto open = app.get_window("spotlight")) {
+    if (const auto open = app.get_window(label::spotlight)) {
         open->close();
         return;
     }
-    fw::WindowBuilder builder = full_monitor_overlay("spotlight");
+    fw::WindowBuilder builder = full_monitor_overlay(label::spotlight);
     builder.position = fw::LogicalPosition{0, 0};
     builder.resizable = false;
     builder.closable = false;
@@ -93,18 +95,18 @@ void toggle_spotlight_window(const fw::AppHandle& app) {
 void spotlight_escape_watcher(const fw::AppHandle& app) {
     // The high-order bit of the key state is set while the key is down.
     while (app.desktop().get_key_state(fw::VK_ESCAPE) >= 0) app.clock().sleep_for(escape_poll);
-    if (const auto spotlight = app.get_window("spotlight")) spotlight->close();
-    if (const auto canvas = app.get_window("canvas")) canvas->eval("window.clearCanvas()");
+    if (const auto spotlight = app.get_window(label::spotlight)) spotlight->close();
+    clear_canvas(app);
 }
 
 void toggle_magnifier_window(const fw::AppHandle& app) {
     app.state<state::ToolbarState>();  // a missing state fails before any change
-    if (const auto open = app.get_window("magnifier")) {
+    if (const auto open = app.get_window(label::magnifier)) {
         open->close();
         return;
     }
     const CapturedOverlay captured = capture_for_overlay(app, magnifier_left_out);
-    fw::WindowBuilder builder = full_monitor_overlay("magnifier");
+    fw::WindowBuilder builder = full_monitor_overlay(label::magnifier);
     builder.initialization_script = captured.script;
     builder.visible = false;  // shown topmost below
     const fw::Window magnifier = app.build_window(builder);
@@ -127,9 +129,9 @@ void magnifier_refocus(const fw::AppHandle& app, fw::Hwnd handle, uint32_t flags
 }
 
 void create_screenshot_window(const fw::AppHandle& app) {
-    if (app.get_window("screenshot")) return;
+    if (app.get_window(label::screenshot)) return;
     const CapturedOverlay captured = capture_for_overlay(app, zoom_left_out);
-    fw::WindowBuilder builder = full_monitor_overlay("screenshot");
+    fw::WindowBuilder builder = full_monitor_overlay(label::screenshot);
     builder.initialization_script = captured.script;
     const fw::Window zoom = app.build_window(builder);
     fit_to_monitor(zoom, captured.monitor);

@@ -6,6 +6,7 @@
 #include "fw/clock.h"
 #include "fw/desktop.h"
 #include "state/toolbar_state.h"
+#include "window/labels.h"
 
 namespace tavrel_desktop::window {
 namespace {
@@ -91,7 +92,7 @@ void update_toolbar_window(const fw::AppHandle& app, const fw::Window& toolbar) 
 void toolbar_watchdog(fw::AppHandle app) {
     while (true) {
         app.clock().sleep_for(std::chrono::seconds(1));
-        const auto toolbar = app.get_window("toolbar");
+        const auto toolbar = app.get_window(label::toolbar);
         if (!toolbar) return;
         if (!hide_while_unwanted(app.state<ToolbarState>(), *toolbar))
             update_toolbar_window(app, *toolbar);

@@ -3,6 +3,7 @@
 #include "window/builders.h"
 #include "window/frame.h"
 #include "window/hwnd.h"
+#include "window/labels.h"
 #include "window/text_scale.h"
 #include "window/toolbar_guard.h"
 #include "window/window.h"
@@ -35,7 +36,7 @@ fw::LogicalPosition text_scaled(fw::DesktopServices& desktop, double x, double y
 }  // namespace
 
 void create_toolbar_window(const fw::AppHandle& app) {
-    const fw::Window window = app.build_window(toolbar_like("toolbar", "/toolbar"));
+    const fw::Window window = app.build_window(toolbar_like(label::toolbar, "/toolbar"));
     window.set_size(fw::LogicalSize{80, 80});
     apply_text_scale_zoom(window);
     extend_frame(window);
@@ -48,8 +49,8 @@ void create_toolbar_window(const fw::AppHandle& app) {
 
 void create_toolbar_more_window(const fw::AppHandle& app, bool protect, const std::string& tools,
                                 double width, double height, double x, double y) {
-    if (app.get_window("toolbar_more")) return;
-    auto builder = toolbar_like("toolbar_more", "/toolbar/more?" + tools);
+    if (app.get_window(label::toolbar_more)) return;
+    auto builder = toolbar_like(label::toolbar_more, "/toolbar/more?" + tools);
     builder.content_protected = protect;
     const fw::Window window = app.build_window(builder);
     window.set_size(fw::LogicalSize{width, height});

@@ -4,6 +4,7 @@
 #include "window/canvas.h"
 #include "window/cursor_follower.h"
 #include "window/frame.h"
+#include "window/labels.h"
 #include "window/placement.h"
 #include "window/text_scale.h"
 
@@ -23,9 +24,9 @@ void create_dialog(const fw::AppHandle& app, const std::string& label, const std
 
 void create_settings_window(const fw::AppHandle& app, const std::optional<std::string>& page) {
     // The settings page reads the canvas's state: without a canvas there is nothing to set.
-    if (!app.get_window("canvas") || app.get_window("settings")) return;
+    if (!app.get_window(label::canvas) || app.get_window(label::settings)) return;
     const std::string route = page ? "/settings/" + *page : "/settings";
-    const fw::Window window = app.build_window(framed_page("settings", route));
+    const fw::Window window = app.build_window(framed_page(label::settings, route));
     window.set_size(fw::LogicalSize{960, 640});
     window.center();
     window.set_focus();
@@ -33,10 +34,10 @@ void create_settings_window(const fw::AppHandle& app, const std::optional<std::s
     extend_frame(window);
 }
 
-void create_update_window(const fw::AppHandle& app) { create_dialog(app, "update", "/update"); }
+void create_update_window(const fw::AppHandle& app) { create_dialog(app, label::update, "/update"); }
 
 void show_update_window(const fw::AppHandle& app) {
-    if (const auto open = app.get_window("update")) return bring_forward(*open);
+    if (const auto open = app.get_window(label::update)) return bring_forward(*open);
     create_update_window(app);
 }
 
@@ -47,11 +48,11 @@ void bring_forward(const fw::Window& window) {
 }
 
 void create_hotkey_conflict_window(const fw::AppHandle& app) {
-    create_dialog(app, "hotkey_conflict", "/hotkey_conflict");
+    create_dialog(app, label::hotkey_conflict, "/hotkey_conflict");
 }
 
 void create_cursor_window(const fw::AppHandle& app) {
-    auto builder = overlay("cursor", "/cursor");
+    auto builder = overlay(label::cursor, "/cursor");
     builder.always_on_top = true;
     const fw::Window window = app.build_window(builder);
     // Every mouse event passes through the overlay to the windows beneath.
@@ -63,7 +64,7 @@ void create_cursor_window(const fw::AppHandle& app) {
 }
 
 void create_canvas_window(const fw::AppHandle& app) {
-    auto builder = overlay("canvas", "/canvas");
+    auto builder = overlay(label::canvas, "/canvas");
     builder.accept_first_mouse = true;
     builder.position = fw::LogicalPosition{0, 0};
     const fw::Window window = app.build_window(builder);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "fw/failure.h"
@@ -26,6 +27,16 @@ protected:
         app.backend->run_pending();
     }
 };
+
+TEST(WeakAppHandle, ReachesTheApplicationOnlyWhileItLives) {
+    TempDir home;
+    auto test = std::make_unique<TestApp>(home.path());
+    const WeakAppHandle weak = test->handle().downgrade();
+    ASSERT_TRUE(weak.upgrade());
+    EXPECT_EQ(&weak.upgrade()->config(), &test->handle().config());
+    test.reset();
+    EXPECT_FALSE(weak.upgrade());
+}
 
 TEST_F(Threading, RequestsOnMainRunAtOnce) {
     window.set_size(PhysicalSize{300, 200});

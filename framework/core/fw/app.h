@@ -37,6 +37,8 @@ struct SaveDialogOptions {
     std::vector<std::string> extensions;
 };
 
+class WeakAppHandle;
+
 /// A copyable handle to the application, usable from any thread.
 class AppHandle {
 public:
@@ -98,6 +100,10 @@ public:
     /// Runs the exit clean-up, then starts the program anew and ends this process.
     [[noreturn]] void restart() const;
 
+    /// A handle that does not keep the application alive: for what the application itself
+    /// holds (a shortcut's handler), which would otherwise keep it alive forever.
+    WeakAppHandle downgrade() const;
+
     std::shared_ptr<AppCore> core() const { return core_; }
 
 private:
@@ -107,6 +113,23 @@ private:
     std::shared_ptr<void> try_state_erased(std::type_index type) const;
     std::shared_ptr<AppCore> core_;
 };
+
+/// An application handle that does not keep the application alive.
+class WeakAppHandle {
+public:
+    /// The application, or none once it has ended.
+    std::optional<AppHandle> upgrade() const {
+        if (auto core = core_.lock()) return AppHandle(std::move(core));
+        return std::nullopt;
+    }
+
+private:
+    friend class AppHandle;
+    explicit WeakAppHandle(std::weak_ptr<AppCore> core) : core_(std::move(core)) {}
+    std::weak_ptr<AppCore> core_;
+};
+
+inline WeakAppHandle AppHandle::downgrade() const { return WeakAppHandle(core_); }
 
 using InvokeHandler = std::function<void(CommandCall&&)>;
 using WindowEventHandler = std::function<void(const Window&, const WindowEvent&)>;

@@ -2,12 +2,11 @@ import { FluentProvider } from '@fluentui/react-components'
 import { BrowserRouter } from 'react-router'
 import { AppRoutes } from './AppRoutes'
 import { theme } from './theme'
-import { useTransparentWindow } from './transparent'
 
 export function App() {
-  const transparent = useTransparentWindow()
+  // Every window is built transparent: only what its page draws is visible.
   return (
-    <FluentProvider theme={theme} style={{ height: '100%', background: transparent ? 'transparent' : undefined }}>
+    <FluentProvider theme={theme} style={{ height: '100%', background: 'transparent' }}>
       <BrowserRouter>
         <AppRoutes />
       </BrowserRouter>

@@ -37,8 +37,6 @@ export const tool_info: Record<ToolName, ToolInfo> = {
   eraser: { label: '橡皮擦', icon: EraserRegular },
 }
 
-export const tool_names = Object.keys(tool_info) as ToolName[]
-
 export function is_tool_name(name: unknown): name is ToolName {
   return typeof name === 'string' && Object.prototype.hasOwnProperty.call(tool_info, name)
 }

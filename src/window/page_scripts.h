@@ -1,0 +1,20 @@
+#pragma once
+// The calls that the host runs in its pages (the page functions of docs/bridge.md).
+#include <string>
+#include <string_view>
+
+#include "fw/app.h"
+
+namespace tavrel_desktop::window {
+
+/// The canvas page's clearCanvas call.
+inline constexpr char clear_canvas_script[] = "window.clearCanvas()";
+
+/// The toolbar page's switchTool call with a tool's hotkey name; the name cannot break out
+/// of the string.
+std::string switch_tool_script(std::string_view name);
+
+/// Runs clearCanvas in the canvas window; false when there is none.
+bool clear_canvas(const fw::AppHandle& app);
+
+}  // namespace tavrel_desktop::window
