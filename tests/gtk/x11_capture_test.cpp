@@ -1,7 +1,7 @@
 // Our captures leave our content-protected windows out and keep every other window, on the
-// end-to-end desktop (openbox and a compositing manager) and on private X servers without
-// a compositing manager or without the Composite extension. Run by tests/e2e/on_desktop
-// only: they put windows on the desktop.
+// end-to-end desktops (openbox with a compositing manager, and mutter) and on private X
+// servers without a compositing manager or without the Composite extension. Run by
+// tests/e2e/on_desktop only: they put windows on the desktop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +106,7 @@ TEST_F(X11CaptureTest, OnePictureTakesCapturesOfChangingSizes) {
     Scene scene({100, 100, 600, 400}, {800, 100, 50, 50});
     const Point inside = centre(scene.windows.client_rect(scene.blue_window));
     const Monitor part{std::nullopt, {64, 48}, {inside.x - 32, inside.y - 24}, 1.0};
+    scene.capture_showing(inside, {0, 0, 255});  // a window manager may fade a new window in
     Image picture;
     for (const Monitor& monitor : {scene.monitor, part, scene.monitor}) {
         scene.desktop.capture_monitor_into(monitor, picture);
