@@ -2,7 +2,7 @@ import { Button, makeStyles, mergeClasses, tokens } from '@fluentui/react-compon
 import { DismissRegular, SubtractRegular } from '@fluentui/react-icons'
 import type { MouseEvent, ReactNode } from 'react'
 import { current_window, fire } from '../host'
-import { BallMark } from '../routes/toolbar/BallMark'
+import { BallMark } from './BallMark'
 
 const useStyles = makeStyles({
   frame: {

@@ -3,7 +3,7 @@ import { useAtomValue } from 'jotai'
 import { useEffect, useState, type WheelEvent } from 'react'
 import { convertFileSrc, initial_mouse_position, screenshot_path, send } from '../../host'
 import { presenter_atom } from '../../settings'
-import { usePointerPoll } from '../spotlight/use_pointer_poll'
+import { usePointerPoll } from '../../ui/use_pointer_poll'
 import { lens_background, next_zoom } from './lens'
 
 const useStyles = makeStyles({

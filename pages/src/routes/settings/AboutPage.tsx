@@ -2,7 +2,7 @@ import { Body1, Button, Caption1, makeStyles, Spinner, tokens } from '@fluentui/
 import { ArrowSyncRegular, CheckmarkCircleRegular, ArrowCircleUpRegular, ErrorCircleRegular } from '@fluentui/react-icons'
 import { useEffect, useState } from 'react'
 import { app_version, updater } from '../../host'
-import { BallMark } from '../toolbar/BallMark'
+import { BallMark } from '../../ui/BallMark'
 import { Section } from './rows'
 
 const useStyles = makeStyles({

@@ -1,7 +1,7 @@
 import { makeStyles } from '@fluentui/react-components'
 import { features_atom, mouse_atom, presenter_atom, toolbar_atom } from '../../settings'
 import { HotkeyField } from './HotkeyField'
-import { useRecord } from './record'
+import { useRecord } from '../../settings/use_record'
 import { Section, SliderRow, SwitchRow } from './rows'
 
 const useStyles = makeStyles({ stack: { display: 'flex', flexDirection: 'column', gap: '20px' } })

@@ -4,7 +4,7 @@ import { useAtomValue } from 'jotai'
 import { convertFileSrc } from '../../host'
 import { all_skins_atom, mouse_atom, type Skin, type SkinPosition } from '../../settings'
 import { mirror_transform } from '../cursor/rules'
-import { useRecord } from './record'
+import { useRecord } from '../../settings/use_record'
 import { Row, Section, SliderRow } from './rows'
 
 const useStyles = makeStyles({

@@ -1,7 +1,7 @@
 import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
 import { presenter_atom } from '../../settings'
-import { usePointerPoll } from './use_pointer_poll'
+import { usePointerPoll } from '../../ui/use_pointer_poll'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', pointerEvents: 'none' },

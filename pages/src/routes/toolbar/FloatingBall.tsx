@@ -4,7 +4,7 @@ import { useRef, type MouseEvent, type PointerEvent } from 'react'
 import { current_window, fire, send } from '../../host'
 import { toolbar_atom } from '../../settings'
 import { tool_info } from '../../tools/catalog'
-import { BallMark } from './BallMark'
+import { BallMark } from '../../ui/BallMark'
 import { context_menu_entries, expand_on_click } from './rules'
 
 /** Pointer travel, in pixels, after which a held ball moves the window instead of clicking. */

@@ -1,5 +1,5 @@
 import { useAtom } from 'jotai'
-import type { record_atom } from '../../settings/record_atom'
+import type { record_atom } from './record_atom'
 
 type RecordAtom<T extends object> = ReturnType<typeof record_atom<T>>
 

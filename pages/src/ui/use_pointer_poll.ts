@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react'
-import { invoke, to_page } from '../../host'
+import { invoke, to_page } from '../host'
 
 /** How often the full-screen overlays ask the host where the pointer is. */
 export const POLL_MS = 30
