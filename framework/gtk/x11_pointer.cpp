@@ -60,11 +60,13 @@ bool X11Desktop::get_cursor_pos_impl(Point& out) {
     return true;
 }
 
+// A pointer we blanked still shows, as a pointer swapped for a blank image does on
+// Windows: only another program's hiding counts as not showing, and X11 does not tell
+// whether another program hid it.
 bool X11Desktop::get_cursor_info_impl(CursorInfo& info) {
     if (!get_cursor_pos_impl(info.position)) return false;
-    std::scoped_lock guard(cursor_mutex_);
-    info.flags = pointer_hidden_ ? 0 : CURSOR_SHOWING;
-    info.cursor = pointer_hidden_ ? 0 : 1;
+    info.flags = CURSOR_SHOWING;
+    info.cursor = 1;
     return true;
 }
 

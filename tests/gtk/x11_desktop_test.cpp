@@ -173,7 +173,18 @@ TEST_F(X11Test, CapturesAWholeMonitorAsBgrx) {
     EXPECT_EQ(image.pixels.size(), std::size_t{image.stride} * image.height);
 }
 
-TEST_F(X11Test, TheBlankPointerFileHidesThePointerAndAnotherShowsIt) {
+// Whether the server draws the pointer is read from its framebuffer (tests/e2e/lib.sh).
+bool pointer_drawn() {
+    return std::system("bash -c '. tests/e2e/lib.sh && move_to_spot && pointer_drawn'") == 0;
+}
+template <class Done> bool within_two_seconds(Done done) {
+    for (int i = 0; i < 100 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
+}
+
+// As on Windows, a pointer swapped for a blank image still counts as showing: only another
+// program's hiding would not.
+TEST_F(X11Test, TheBlankPointerFileHidesThePointerWhichStillCountsAsShowing) {
     X11Desktop desktop([](const OwnWindowRequest&) {});
     const auto dir = std::filesystem::temp_directory_path();
     const auto blank = dir / "nocursor.cur", arrow = dir / "arrow.cur";
@@ -187,12 +198,13 @@ TEST_F(X11Test, TheBlankPointerFileHidesThePointerAndAnotherShowsIt) {
     info.cb_size = 24;
     ASSERT_TRUE(desktop.set_system_cursor(hidden, OCR_NORMAL));
     ASSERT_TRUE(desktop.set_system_cursor(hidden, OCR_HAND));
+    EXPECT_TRUE(within_two_seconds([] { return !pointer_drawn(); }));
     ASSERT_TRUE(desktop.get_cursor_info(info));
-    EXPECT_EQ(info.flags, 0u);
+    EXPECT_EQ(info.flags, CURSOR_SHOWING);
     ASSERT_TRUE(desktop.set_system_cursor(shown, OCR_NORMAL));
-    ASSERT_TRUE(desktop.get_cursor_info(info));
-    EXPECT_EQ(info.flags, 0u) << "one pointer image is still blank";
+    EXPECT_FALSE(pointer_drawn()) << "one pointer image is still blank";
     ASSERT_TRUE(desktop.set_system_cursor(shown, OCR_HAND));
+    EXPECT_TRUE(within_two_seconds(pointer_drawn));
     ASSERT_TRUE(desktop.get_cursor_info(info));
     EXPECT_EQ(info.flags, CURSOR_SHOWING);
 }
