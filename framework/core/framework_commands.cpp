@@ -48,6 +48,8 @@ const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table{
         {"window|set_always_on_top", [](CommandCall& c) { with_flag(c, &Window::set_always_on_top); }},
         {"window|set_fullscreen", [](CommandCall& c) { with_flag(c, &Window::set_fullscreen); }},
+        {"window|set_keyboard_grab",
+         [](CommandCall& c) { with_flag(c, &Window::set_keyboard_grab); }},
         {"window|minimize", [](CommandCall& c) { c.window.minimize(); c.responder.resolve(nullptr); }},
         {"window|is_fullscreen", [](CommandCall& c) { c.responder.resolve(c.window.is_fullscreen()); }},
         {"window|is_always_on_top",

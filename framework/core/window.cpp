@@ -79,6 +79,10 @@ void Window::set_always_on_top(bool on_top) const {
     app_->request(id_, [id = id_, on_top](Backend& b) { b.set_always_on_top(id, on_top); });
 }
 
+void Window::set_keyboard_grab(bool grab) const {
+    app_->request(id_, [id = id_, grab](Backend& b) { b.set_keyboard_grab(id, grab); });
+}
+
 void Window::set_content_protected(bool protect) const {
     app_->request(id_, [id = id_, protect](Backend& b) { b.set_content_protected(id, protect); });
 }

@@ -32,6 +32,13 @@ gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
     return FALSE;
 }
 
+gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    NativeWindow* window = ref->backend->find(ref->id);
+    if (window && event->button == 1) window->pressed_at = std::pair{event->x_root, event->y_root};
+    return FALSE;
+}
+
 gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
     NativeWindow* window = ref->backend->find(ref->id);
@@ -117,6 +124,7 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.window, "delete-event", on_delete, this, window.id);
     connect(window.window, "window-state-event", on_state, this, window.id);
     connect(window.window, "destroy", on_destroy, this, window.id);
+    connect(window.view, "button-press-event", on_button_press, this, window.id);
 }
 
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {

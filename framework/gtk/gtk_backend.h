@@ -57,6 +57,7 @@ public:
     void set_ignore_cursor_events(uint64_t id, bool ignore) override;
     void set_fullscreen(uint64_t id, bool fullscreen) override;
     void start_dragging(uint64_t id) override;
+    void set_keyboard_grab(uint64_t id, bool grab) override;
     void eval(uint64_t id, const std::string& script) override;
     WebView& webview(uint64_t id) override { return at(id).page; }
 

@@ -55,6 +55,8 @@ struct NativeWindow {
     /// The place the host last asked for, in GTK's pixels, until the window manager moves
     /// the window for the user (a drag): a size change keeps the window there.
     std::optional<std::pair<int, int>> requested_at;
+    /// Where the primary button last went down in the page, in GTK's screen pixels.
+    std::optional<std::pair<double, double>> pressed_at;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };

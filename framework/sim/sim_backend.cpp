@@ -1,6 +1,7 @@
 // The simulated backend: the main loop, process-wide services and what the system raises.
 #include "fw_sim/sim_backend.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "fw/failure.h"
@@ -38,7 +39,12 @@ void SimBackend::deliver_page_message(uint64_t window_id, const std::string& tex
 }
 
 bool SimBackend::press(const Accelerator& chord) {
-    if (!desktop_->shell().is_grabbed(chord)) return false;
+    // As on X11, a grab ends when its window is hidden.
+    const auto windows = desktop_->windows();
+    const bool keyboard_held = std::any_of(windows.begin(), windows.end(), [](const SimWindow& w) {
+        return w.keyboard_grabbed && w.visible;
+    });
+    if (keyboard_held || !desktop_->shell().is_grabbed(chord)) return false;
     deliver(0, [chord](BackendHost& host) { host.shortcut_pressed(chord); });
     return true;
 }

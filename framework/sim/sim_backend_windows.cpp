@@ -130,6 +130,10 @@ void SimBackend::set_fullscreen(uint64_t id, bool fullscreen) {
 
 void SimBackend::start_dragging(uint64_t id) { query(id); }
 
+void SimBackend::set_keyboard_grab(uint64_t id, bool grab) {
+    change(id, [grab](SimWindow& w) { w.keyboard_grabbed = grab; });
+}
+
 void SimBackend::eval(uint64_t id, const std::string& script) {
     change(id, [&](SimWindow& w) { w.scripts.push_back(script); });
 }

@@ -31,14 +31,14 @@ const slide = `
   </div>
 </body>`
 
-/** Draws the slide at the given size and returns the absolute path of the PNG. */
-export async function make_capture(env, width, height, name = 'capture') {
+/** Draws the slide (or `html`) at the given size and returns the absolute path of the PNG. */
+export async function make_capture(env, width, height, name = 'capture', html = slide) {
   mkdirSync(out, { recursive: true })
   const path = join(out, `${name}-${width}x${height}.png`)
   const page = await env.context.newPage()
   await page.setViewportSize({ width, height })
   await page.goto(env.blank_url())
-  await page.evaluate((html) => (document.documentElement.innerHTML = html), slide)
+  await page.evaluate((text) => (document.documentElement.innerHTML = text), html)
   await page.screenshot({ path })
   await page.close()
   return path

@@ -85,5 +85,24 @@ TEST(ToolHotkeys, ANameThatWouldBreakTheScriptStaysInsideTheString) {
     EXPECT_EQ(scripts.back(), R"(window.switchTool('x\');alert(1);(\''))");
 }
 
+TEST(ToolHotkeys, NoneFiresWhileTheSettingsWindowHoldsTheKeyboard) {
+    Program p;
+    ASSERT_TRUE(p.call("open_settings_window", {{"path", "hotkey"}}).ok());
+    const auto grab = [&](bool on) {
+        return p.call("plugin:window|set_keyboard_grab", {{"value", on}}, "settings").ok();
+    };
+    ASSERT_TRUE(grab(true));
+    const auto before = p.sim.scripts("toolbar").size();
+    EXPECT_FALSE(p.sim.press("Ctrl+4"));
+    EXPECT_FALSE(p.sim.press("Ctrl+7"));
+    EXPECT_FALSE(p.has("magnifier"));
+    EXPECT_EQ(p.sim.scripts("toolbar").size(), before);
+    ASSERT_TRUE(grab(false));
+    EXPECT_TRUE(p.sim.press("Ctrl+4"));
+    ASSERT_TRUE(grab(true));
+    p.sim.user_close("settings");
+    EXPECT_TRUE(p.sim.press("Ctrl+7")) << "a closed window holds nothing";
+}
+
 }  // namespace
 }  // namespace tavrel_desktop

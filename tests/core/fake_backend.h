@@ -72,6 +72,7 @@ public:
     void set_ignore_cursor_events(uint64_t id, bool) override { record(id, "ignore"); }
     void set_fullscreen(uint64_t id, bool) override { record(id, "fullscreen"); }
     void start_dragging(uint64_t id) override { record(id, "drag"); }
+    void set_keyboard_grab(uint64_t id, bool) override { record(id, "keyboard grab"); }
     void eval(uint64_t id, const std::string& script) override;
     WebView& webview(uint64_t id) override;
 

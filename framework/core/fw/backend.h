@@ -83,6 +83,9 @@ public:
     virtual void set_ignore_cursor_events(uint64_t id, bool ignore) = 0;
     virtual void set_fullscreen(uint64_t id, bool fullscreen) = 0;
     virtual void start_dragging(uint64_t id) = 0;
+    /// While on, every key press goes to this window, the chords of global hotkeys
+    /// included (none of them fires); off gives the keyboard back.
+    virtual void set_keyboard_grab(uint64_t id, bool grab) = 0;
     virtual void eval(uint64_t id, const std::string& script) = 0;
     virtual WebView& webview(uint64_t id) = 0;
 

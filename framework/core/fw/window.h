@@ -57,6 +57,9 @@ public:
     void set_content_protected(bool protect) const;
     void set_ignore_cursor_events(bool ignore) const;
     void set_fullscreen(bool fullscreen) const;
+    /// Takes every key press for this window (global hotkeys included) or gives it back.
+    /// The system ends the grab when the window is hidden or closed.
+    void set_keyboard_grab(bool grab) const;
     /// Runs a script in the page; not waited for, its result and errors are ignored.
     void eval(const std::string& script) const;
     /// Runs code with the page's web view on the main thread (a request).

@@ -27,7 +27,8 @@ public:
 
     // What the system reports, raised on the main thread at the next pump.
     void deliver_page_message(uint64_t window_id, const std::string& text);
-    /// A press of a chord: reaches the program only while it holds the grab.
+    /// A press of a chord: reaches the program only while it holds the grab and none of
+    /// its windows holds the keyboard.
     bool press(const Accelerator& chord);
     void deliver_tray_event(const TrayEvent& event);
     /// The user closes a window with its close button: CloseRequested, then (when the
@@ -77,6 +78,7 @@ public:
     void set_ignore_cursor_events(uint64_t id, bool ignore) override;
     void set_fullscreen(uint64_t id, bool fullscreen) override;
     void start_dragging(uint64_t id) override;
+    void set_keyboard_grab(uint64_t id, bool grab) override;
     void eval(uint64_t id, const std::string& script) override;
     WebView& webview(uint64_t id) override;
 

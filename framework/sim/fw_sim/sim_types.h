@@ -34,6 +34,7 @@ struct SimWindow {
     bool content_protected = false;
     bool click_through = false;
     bool fullscreen = false;
+    bool keyboard_grabbed = false;  ///< takes every key press, hotkey chords included
     double zoom = 1.0;
     std::vector<std::string> scripts;  ///< in the order run, initialization script first
     Rect rect() const {

@@ -2,6 +2,7 @@ import assert from 'node:assert/strict'
 import { describe, test } from 'node:test'
 import { browser_suite, calls, forget, settle, until } from '../harness.mjs'
 import { hotkey_answers } from '../hotkeys.mjs'
+import { out } from '../shoot.mjs'
 
 const env = browser_suite()
 
@@ -19,6 +20,9 @@ async function settings(page_name, answers = {}, held = []) {
 }
 
 const named = (list, name) => list.filter((call) => call.name === name)
+const grab = (value) => ({ name: 'plugin:window|set_keyboard_grab', args: { value } })
+/** The table calls of the editor, without its keyboard grab and its look-up of the other rows. */
+const table_calls = (list) => list.filter((call) => call.name !== grab(true).name && call.name !== 'hotkey_list')
 const field = (page, name) => page.getByTestId(`hotkey-${name}`).getByRole('button', { name: /快捷键$/ })
 
 describe('the settings window', () => {
@@ -47,15 +51,15 @@ describe('the hotkey editor', () => {
   })
 
   const presses = [
-    ['Control+Alt+z', 'Ctrl+Alt+z'],
+    ['Control+Alt+q', 'Ctrl+Alt+q'],
     ['Control+Shift+KeyA', 'Ctrl+Shift+A'],
     ['Meta+Control+Alt+Shift+KeyK', 'Meta+Ctrl+Alt+Shift+K'],
     ['Control+ArrowUp', 'Ctrl+up'],
     ['Alt+ArrowDown', 'Alt+down'],
     ['Shift+Alt+ArrowLeft', 'Alt+Shift+left'],
     ['Meta+ArrowRight', 'Meta+right'],
-    ['Control+Space', 'Ctrl+Space'],
-    ['Control+Digit5', 'Ctrl+5'],
+    ['Alt+Space', 'Alt+Space'],
+    ['Alt+Digit5', 'Alt+5'],
     ['F7', 'F7'],
     ['Alt+F10', 'Alt+F10'],
   ]
@@ -68,7 +72,7 @@ describe('the hotkey editor', () => {
       await field(page, name).click()
       await page.keyboard.press(keys)
       const list = await until(page, (l) => named(l, 'hotkey_get').length === 1)
-      assert.deepEqual(list, [
+      assert.deepEqual(table_calls(list), [
         { name: 'hotkey_unregister', args: { name } },
         { name: 'hotkey_register', args: { name, value: chord } },
         { name: 'hotkey_get', args: { name } },
@@ -83,7 +87,37 @@ describe('the hotkey editor', () => {
     await forget(page)
     await field(page, 'hotkey_tool_darw').click()
     for (const keys of ['Control', 'KeyA', 'Enter', 'Control+Comma', 'Escape']) await page.keyboard.press(keys)
-    assert.deepEqual(await settle(page), [])
+    assert.deepEqual(await settle(page), [grab(true), grab(false)])
+    await page.close()
+  })
+
+  test('a chord another action has is refused, naming it; Escape then keeps the old chord', async () => {
+    const page = await settings('hotkey')
+    await until(page, (l) => named(l, 'hotkey_get').length === 31)
+    await forget(page)
+    await field(page, 'hotkey_tool_arrow').click()
+    await page.keyboard.press('Control+Digit2')
+    await page.getByTestId('hotkey-hotkey_tool_arrow').getByTestId('refusal').filter({ hasText: '已被 画笔 使用' }).waitFor()
+    await page.screenshot({ path: `${out}/settings-hotkey-refusal.png` })
+    await page.keyboard.press('Escape')
+    assert.deepEqual(await settle(page), [grab(true), { name: 'hotkey_list', args: {} }, grab(false)])
+    await page.close()
+  })
+
+  test('the window holds the keyboard while a field records, and after a chord until every key is up', async () => {
+    const page = await settings('hotkey')
+    await until(page, (l) => named(l, 'hotkey_get').length === 31)
+    await forget(page)
+    await field(page, 'hotkey_tool_laser').click()
+    assert.deepEqual(await until(page, (l) => l.length > 0), [grab(true)])
+    await page.keyboard.down('Control')
+    await page.keyboard.down('F9')
+    await until(page, (l) => named(l, 'hotkey_get').length === 1)
+    assert.deepEqual(named(await settle(page), grab(true).name), [grab(true)], 'kept while the chord is held')
+    await page.keyboard.up('F9')
+    assert.deepEqual(named(await settle(page), grab(true).name), [grab(true)], 'kept while Ctrl is held')
+    await page.keyboard.up('Control')
+    assert.deepEqual(named(await until(page, (l) => named(l, grab(true).name).length === 2), grab(true).name), [grab(true), grab(false)])
     await page.close()
   })
 
@@ -95,7 +129,7 @@ describe('the hotkey editor', () => {
       await field(page, name).click()
       for (const key of keys) await page.keyboard.press(key)
       const list = await until(page, (l) => named(l, 'hotkey_get').length === 1)
-      assert.deepEqual(list, [
+      assert.deepEqual(table_calls(list), [
         { name: 'hotkey_unregister', args: { name } },
         { name: 'hotkey_register', args: { name, value: chord } },
         { name: 'hotkey_get', args: { name } },
@@ -126,10 +160,48 @@ describe('the hotkey editor', () => {
     await forget(page)
     await field(page, 'hotkey_tool_spotlight').click()
     await page.keyboard.press('Control+Alt+KeyL')
-    assert.deepEqual((await until(page, (l) => l.length === 3)).slice(0, 2), [
+    assert.deepEqual(table_calls(await until(page, (l) => named(l, 'hotkey_register').length === 1)).slice(0, 2), [
       { name: 'hotkey_unregister', args: { name: 'hotkey_tool_spotlight' } },
       { name: 'hotkey_register', args: { name: 'hotkey_tool_spotlight', value: 'Ctrl+Alt+l' } },
     ])
+    await page.close()
+  })
+})
+
+/** Where each hotkey label's text breaks into a new line: the text before each break. */
+const label_breaks = (page) =>
+  page.locator('[data-testid^="hotkey-"] > span:first-child').evaluateAll((labels) =>
+    labels.map((label) => {
+      const text = label.firstChild
+      const top = (i) => {
+        const range = document.createRange()
+        range.setStart(text, i)
+        range.setEnd(text, i + 1)
+        return range.getBoundingClientRect().top
+      }
+      const breaks = []
+      for (let i = 1; i < text.length; i += 1) if (top(i) > top(i - 1) + 2) breaks.push(text.data.slice(0, i))
+      return { label: text.data, breaks }
+    }))
+
+describe('small texts', () => {
+  // 960, 768 and 640 px wide: the settings window at text scales 1, 1.25 and 1.5.
+  for (const width of [960, 768, 640]) {
+    test(`${width} px wide: hotkey labels wrap between words only, and the reset button keeps one line`, async () => {
+      const page = await env.open('settings', '/settings/hotkey', { width, height: 640, answers: hotkey_answers() })
+      await page.getByTestId('hotkey-hotkey_cursor_toggle').waitFor()
+      for (const { label, breaks } of await label_breaks(page)) {
+        for (const before of breaks) assert.match(before, /[/ ]$/, `${label} breaks after "${before}"`)
+      }
+      const reset = await page.getByTestId('hotkey-reset').evaluate((node) => node.getBoundingClientRect().height)
+      assert.ok(reset < 40, `the reset button is ${reset} px tall`)
+      await page.close()
+    })
+  }
+
+  test('on Linux the switch against screen recording says what it does there', async () => {
+    const page = await settings('features')
+    await page.getByText('本程序的截图和放大镜中不显示工具栏和鼠标皮肤；其他程序的截图和录屏不受影响').waitFor({ timeout: 3000 })
     await page.close()
   })
 })

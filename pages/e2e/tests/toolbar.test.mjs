@@ -41,6 +41,19 @@ describe('the floating ball', () => {
     await page.close()
   })
 
+  test('a quick drag whose first move already leaves the ball still moves the window', async () => {
+    const page = await toolbar(collapsed)
+    for (const [x, y] of [[5, 5], [78, 40], [40, 2]]) {
+      await forget(page)
+      await page.mouse.move(40, 40)
+      await page.mouse.down()
+      await page.mouse.move(x, y)
+      await page.mouse.up()
+      assert.deepEqual(await calls_after(page, 1), [{ name: 'plugin:window|start_dragging', args: {} }], `to ${x}, ${y}`)
+    }
+    await page.close()
+  })
+
   test('a right click opens the menu at the click with entries by page width', async () => {
     for (const [size, toggle] of [
       [collapsed, { id: 'toolbar_expand', label: '展开画笔' }],

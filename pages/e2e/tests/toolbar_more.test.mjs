@@ -40,6 +40,24 @@ describe('the tool pop-up', () => {
     await Promise.all([page.close(), listener.close()])
   })
 
+  test('Escape closes it at once, choosing no tool', async () => {
+    const listener = await env.context.newPage()
+    await listener.goto(env.blank_url())
+    await listener.evaluate(() => {
+      window.__heard = []
+      new BroadcastChannel('tool-changed').onmessage = (event) => window.__heard.push(event.data)
+    })
+    for (const query of ['tool=rectangle&tool=ellipse&tool=cloud&tool=arrow&tool=line', 'tool=text&tool=note']) {
+      const page = await popup(query)
+      await page.getByRole('button').first().waitFor()
+      await page.keyboard.press('Escape')
+      assert.deepEqual(await until(page, (l) => l.length > 0), [close])
+      await page.close()
+    }
+    assert.deepEqual(await listener.evaluate(() => window.__heard), [])
+    await listener.close()
+  })
+
   test('closes 200 ms after losing the focus', async () => {
     const page = await blurred_popup()
     await page.clock.runFor(199)

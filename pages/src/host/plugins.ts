@@ -23,6 +23,8 @@ export const current_window = {
   is_fullscreen: () => post_call<boolean>('plugin:window|is_fullscreen'),
   close: () => post_call<null>('plugin:window|close'),
   start_dragging: () => post_call<null>('plugin:window|start_dragging'),
+  /** While true, every key press (global hotkey chords included) comes to this window. */
+  set_keyboard_grab: (value: boolean) => post_call<null>('plugin:window|set_keyboard_grab', { value }),
 }
 
 export const updater = {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { chord_of, single_letter_of, type KeyPress } from './chord'
+import { chord_of, chord_owner, same_chord, single_letter_of, type KeyPress } from './chord'
 
 const press = (key: string, code: string, held = ''): KeyPress => ({
   key,
@@ -49,5 +49,34 @@ describe('single_letter_of', () => {
     [press(' ', 'Space'), null],
   ])('%j gives %j', (key, chord) => {
     expect(single_letter_of(key)).toBe(chord)
+  })
+})
+
+describe('same_chord', () => {
+  it.each([
+    ['Ctrl+z', 'Ctrl+Z', true],
+    ['Ctrl+Alt+z', 'Alt+Ctrl+Z', true],
+    ['Ctrl+z', 'Ctrl+Shift+z', false],
+    ['Ctrl+1', 'Ctrl+F1', false],
+    ['r', 'R', true],
+  ])('%s and %s: %s', (a, b, same) => {
+    expect(same_chord(a, b)).toBe(same)
+  })
+})
+
+describe('chord_owner', () => {
+  const rows = [
+    { name: 'hotkey_tool_darw', value: 'Ctrl+2' },
+    { name: 'hotkey_tool_note', value: null },
+    { name: 'hotkey_tool_text', value: '' },
+    { name: 'hotkey_color_red', value: 'r' },
+  ]
+  it.each<[string, string, string | null]>([
+    ['hotkey_tool_arrow', 'Ctrl+2', 'hotkey_tool_darw'],
+    ['hotkey_tool_darw', 'Ctrl+2', null],
+    ['hotkey_tool_arrow', 'Ctrl+9', null],
+    ['hotkey_color_blue', 'r', 'hotkey_color_red'],
+  ])('%s taking %s: %s', (name, chord, owner) => {
+    expect(chord_owner(rows, name, chord)).toBe(owner)
   })
 })

@@ -61,3 +61,14 @@ export function single_letter_of(press: KeyPress): string | null {
   if (press.metaKey || press.ctrlKey || press.altKey || press.shiftKey) return null
   return /^[a-zA-Z]$/.test(press.key) ? press.key.toLowerCase() : null
 }
+
+/** The same chord written either way: modifiers in any order, letters in either case. */
+export function same_chord(a: string, b: string): boolean {
+  const parts = (chord: string) => chord.toLowerCase().split('+').sort().join('+')
+  return parts(a) === parts(b)
+}
+
+/** The other action that already has `chord`, if any. */
+export function chord_owner(rows: { name: string; value: string | null }[], name: string, chord: string): string | null {
+  return rows.find((row) => row.name !== name && row.value !== null && row.value !== '' && same_chord(row.value, chord))?.name ?? null
+}

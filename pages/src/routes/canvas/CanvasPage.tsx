@@ -1,19 +1,28 @@
 import { getAssetUrlsByImport } from '@tldraw/assets/imports.vite'
 import { useAtomValue } from 'jotai'
 import { useEffect, useState } from 'react'
-import { Tldraw, type Editor } from 'tldraw'
+import { Tldraw, TldrawScribble, type Editor, type TLComponents } from 'tldraw'
 import 'tldraw/tldraw.css'
 import { usePageFunction } from '../../host'
 import { toolbar_atom, useChannel } from '../../settings'
 import './canvas.css'
-import { apply_pen, apply_tool, discard_drawing, end_drawing } from './drawing'
+import { apply_pen, apply_tool, clear_drawing, discard_drawing, end_drawing } from './drawing'
 import { useCanvasKeys } from './use_canvas_keys'
 import { useCanvasWindow, useUpdateCheck } from './use_canvas_window'
 import { useHostMirror } from './use_host_mirror'
+import { useTextEditing } from './use_text_editing'
+import { LaserTrail } from './LaserTrail'
+import { pen_colors } from '../../tools/catalog'
 
 // Fonts, icons and translations come from our own origin. The formatter is the identity:
 // the default one puts "/" before addresses, which breaks under the host's URI scheme.
 const asset_urls = getAssetUrlsByImport((url) => url)
+
+// The laser pointer is drawn by `LaserTrail`; the editor's own laser scribble (a thin line
+// aged by frames) is left out. Other scribbles (the eraser's, the lasso's) stay.
+const components: TLComponents = {
+  Scribble: (props) => (props.scribble.color === 'laser' ? null : <TldrawScribble {...props} />),
+}
 
 /** The drawing surface, kept loaded while its window is hidden. */
 export default function CanvasPage() {
@@ -24,6 +33,7 @@ export default function CanvasPage() {
   useUpdateCheck()
   const hotkeys = useCanvasWindow()
   useCanvasKeys(editor, hotkeys)
+  useTextEditing(editor)
   usePageFunction('clearCanvas', end_drawing)
 
   useEffect(() => {
@@ -38,12 +48,13 @@ export default function CanvasPage() {
   useChannel('pencil-channel', (message) => {
     if (!editor) return
     if (message.name === 'undo') editor.undo()
-    else if (message.name === 'clear') discard_drawing(editor)
+    else if (message.name === 'clear') clear_drawing(editor)
   })
 
   return (
     <div className={background === 'white' ? 'canvas-page whiteboard' : 'canvas-page'} data-testid="canvas">
-      <Tldraw hideUi assetUrls={asset_urls} onMount={set_editor} />
+      <Tldraw hideUi assetUrls={asset_urls} components={components} onMount={set_editor} />
+      {tool === 'laser' && <LaserTrail color={pen_colors.find((pen) => pen.color === drawColor)?.css ?? 'red'} />}
     </div>
   )
 }

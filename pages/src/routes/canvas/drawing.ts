@@ -22,10 +22,17 @@ export function apply_pen(editor: Editor, pen: Pick<ToolbarRecord, 'drawColor' |
   set_style(editor, DefaultDashStyle, pen.dashStyle)
 }
 
+/** A clear deletes every shape as one step that an undo brings back. */
+export function clear_drawing(editor: Editor): void {
+  const ids = [...editor.getCurrentPageShapeIds()]
+  if (ids.length === 0) return
+  editor.mark('clear')
+  editor.deleteShapes(ids)
+}
+
 /** The drawing surface closes: every shape and the undo history go. */
 export function discard_drawing(editor: Editor): void {
-  const ids = [...editor.getCurrentPageShapeIds()]
-  if (ids.length > 0) editor.deleteShapes(ids)
+  clear_drawing(editor)
   editor.history.clear()
 }
 

@@ -11,6 +11,10 @@ function key_action(rows: Hotkey[], key: string): string | undefined {
   return rows.find((row) => canvas_key_actions.includes(row.name) && is_single_key(row.value) && row.value === key)?.name
 }
 
+function is_editable(target: EventTarget | null): boolean {
+  return target instanceof HTMLElement && (target.isContentEditable || target instanceof HTMLTextAreaElement || target instanceof HTMLInputElement)
+}
+
 /**
  * Escape ends drawing (unless a text is being edited: then it only ends the editing); a
  * right click does so when that feature is on; single keys apply the line and colour
@@ -18,14 +22,15 @@ function key_action(rows: Hotkey[], key: string): string | undefined {
  */
 export function useCanvasKeys(editor: Editor | null, hotkeys: MutableRefObject<Hotkey[]>): void {
   useEffect(() => {
-    const editing = () => editor?.getEditingShapeId() != null
+    // Keys typed into a note or a text are the text's, also in the moment before the editor knows.
+    const editing = (event: KeyboardEvent) => editor?.getEditingShapeId() != null || is_editable(event.target)
     const keydown = (event: KeyboardEvent) => {
       if (event.key === 'Escape') {
-        if (!editing()) end_drawing()
+        if (!editing(event)) end_drawing()
         return
       }
       const record = settings_store.get(toolbar_atom)
-      if (record.tool === null || editing() || event.repeat) return
+      if (record.tool === null || editing(event) || event.repeat) return
       if (event.ctrlKey || event.altKey || event.metaKey) return
       const action = key_action(hotkeys.current, event.key)
       const effect = action ? switch_tool(action, record) : null

@@ -17,6 +17,7 @@ import { dark_theme } from '../../app/theme'
 import { current_window, fire } from '../../host'
 import { presenter_atom } from '../../settings'
 import { useRecord } from '../../settings/use_record'
+import { prepare_chime } from './chime'
 import { TimeSetter } from './TimeSetter'
 import { useCountdown } from './use_countdown'
 import { useWindowState } from './use_window_state'
@@ -96,7 +97,10 @@ export default function CountdownPage() {
         <div className={styles.bar} onMouseDown={drag}>
           <span className={styles.title}>倒计时</span>
           {icon_button(presenter.countdownSound ? '关闭提示音' : '开启提示音', presenter.countdownSound ? <Speaker2Regular /> : <SpeakerMuteRegular />,
-            () => change({ countdownSound: !presenter.countdownSound }))}
+            () => {
+              if (!presenter.countdownSound) prepare_chime()
+              change({ countdownSound: !presenter.countdownSound })
+            })}
           {icon_button(view.pinned ? '取消置顶' : '置顶', view.pinned ? <PinOffRegular /> : <PinRegular />, view.toggle_pin)}
           {icon_button('最小化', <SubtractRegular />, () => fire(current_window.minimize))}
           {icon_button(view.full ? '退出全屏' : '全屏', view.full ? <FullScreenMinimizeRegular /> : <FullScreenMaximizeRegular />, () => view.toggle_full())}

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from 'react'
-import chime from './chime.wav'
+import { play_chime, prepare_chime } from './chime'
 import { clock_text, is_done, is_running, is_untouched, pause, remaining, reset, set_timer, start, type Timer } from './timer'
 
 /** The page's timer, ticking while it runs; the chime sounds once when it reaches zero. */
@@ -23,7 +23,7 @@ export function useCountdown(initial_ms: number, sound: boolean) {
     }
     if (chimed.current) return
     chimed.current = true
-    if (sound) new Audio(chime).play().catch((error: unknown) => console.error('chime', error))
+    if (sound) play_chime().catch((error: unknown) => console.error('chime', error))
   }, [done, sound])
 
   const at = () => {
@@ -38,7 +38,9 @@ export function useCountdown(initial_ms: number, sound: boolean) {
     running,
     done,
     untouched: is_untouched(timer),
+    /** Starts or pauses; called in the click or key press, which lets the chime be prepared. */
     toggle: () => {
+      if (sound) prepare_chime()
       const moment = at()
       set_state((old) => (is_running(old, moment) ? pause(old, moment) : start(is_done(old, moment) ? reset(old) : old, moment)))
     },

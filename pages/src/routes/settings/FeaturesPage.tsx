@@ -1,8 +1,12 @@
 import { makeStyles } from '@fluentui/react-components'
+import { on_linux } from '../../host'
 import { features_atom, mouse_atom, presenter_atom, toolbar_atom } from '../../settings'
 import { HotkeyField } from './HotkeyField'
 import { useRecord } from '../../settings/use_record'
 import { Section, SliderRow, SwitchRow } from './rows'
+
+// X11 cannot hide a window from other programs' captures: on Linux the switch says what it does.
+const protected_hint = on_linux ? '本程序的截图和放大镜中不显示工具栏和鼠标皮肤；其他程序的截图和录屏不受影响' : '工具栏不出现在截图和录屏中'
 
 const useStyles = makeStyles({ stack: { display: 'flex', flexDirection: 'column', gap: '20px' } })
 
@@ -29,7 +33,7 @@ export function FeaturesPage() {
           onChange={(showFloatAction) => set_toolbar({ showFloatAction })} />
         <SwitchRow label="全屏时仍显示" hint="放映幻灯片或全屏播放时工具栏也保持在最上层" checked={toolbar.alwaysVisible} testId="toolbar-always"
           onChange={(alwaysVisible) => set_toolbar({ alwaysVisible })} />
-        <SwitchRow label="防止被录屏" hint="工具栏不出现在截图和录屏中" checked={toolbar.protected} testId="toolbar-protected"
+        <SwitchRow label="防止被录屏" hint={protected_hint} checked={toolbar.protected} testId="toolbar-protected"
           onChange={(value) => set_toolbar({ protected: value })} />
         <HotkeyField name="hotkey_toolbar_toggle" reload={0} />
       </Section>

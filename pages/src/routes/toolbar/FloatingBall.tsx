@@ -60,6 +60,9 @@ export function FloatingBall() {
 
   const down = (event: PointerEvent<HTMLDivElement>) => {
     if (event.button === 2) return
+    // The ball keeps the pointer while it is held: a quick drag leaves the ball (and the
+    // window) before its first move is seen.
+    event.currentTarget.setPointerCapture(event.pointerId)
     press.current = { button: event.button, x: event.screenX, y: event.screenY, dragging: false }
   }
   const move = (event: PointerEvent<HTMLDivElement>) => {

@@ -55,12 +55,16 @@ export default function ToolbarMorePage() {
     let cancel = () => {}
     const blur = () => (cancel = close_soon())
     const focus = () => cancel()
+    // Escape puts the pop-up away as losing the focus does: no tool is chosen.
+    const keydown = (event: KeyboardEvent) => event.key === 'Escape' && fire(current_window.close)
     window.addEventListener('blur', blur)
     window.addEventListener('focus', focus)
+    window.addEventListener('keydown', keydown)
     return () => {
       cancel()
       window.removeEventListener('blur', blur)
       window.removeEventListener('focus', focus)
+      window.removeEventListener('keydown', keydown)
     }
   }, [])
 
