@@ -37,14 +37,30 @@ void GtkBackend::set_size(uint64_t id, PhysicalSize size) {
     const int width = std::max(1, static_cast<int>(size.width) / scale);
     const int height = std::max(1, static_cast<int>(size.height) / scale);
     resize_window(window, width, height);
+    place(window);
+    update_management(window);
 }
 
 void GtkBackend::set_position(uint64_t id, PhysicalPosition position) {
     NativeWindow& window = at(id);
     const int scale = scale_of(window);
     window.hidden_at.reset();  // the new place holds for the next showing too
-    gtk_window_move(window.gtk_window(), position.x / scale, position.y / scale);
-    if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
+    window.requested_at = std::pair{position.x / scale, position.y / scale};
+    place(window);
+    update_management(window);
+    if (window.unmanaged) raise_in_band(window);
+}
+
+// Size and place go in one request: window managers keep a window on its monitor with the
+// size it has when a move arrives (mutter) or when it is mapped (openbox), so a move made
+// before the new size is applied would be cut back to fit the old one.
+void GtkBackend::place(NativeWindow& window) {
+    if (!window.requested_at) return;
+    const auto [x, y] = *window.requested_at;
+    // GTK applies a move of an unmapped window when it maps it, but not when it maps it
+    // again (after it was made unmanaged): the X window is placed at once too.
+    if (!gtk_widget_get_mapped(window.window)) gtk_window_move(window.gtk_window(), x, y);
+    if (GdkWindow* gdk = gtk_widget_get_window(window.window)) gdk_window_move_resize(gdk, x, y, window.width, window.height);
 }
 
 void GtkBackend::center(uint64_t id) {
@@ -54,8 +70,9 @@ void GtkBackend::center(uint64_t id) {
     GdkRectangle area{};
     gdk_monitor_get_geometry(monitor, &area);
     window.hidden_at.reset();
-    gtk_window_move(window.gtk_window(), area.x + (area.width - window.width) / 2,
-                    area.y + (area.height - window.height) / 2);
+    window.requested_at = std::pair{area.x + (area.width - window.width) / 2,
+                                    area.y + (area.height - window.height) / 2};
+    place(window);
 }
 
 double GtkBackend::scale_factor(uint64_t id) { return scale_of(at(id)); }
@@ -112,7 +129,7 @@ void GtkBackend::apply_own_window_request(const OwnWindowRequest& intent) {
     if (intent.stacking == Stacking::Topmost || intent.stacking == Stacking::NotTopmost)
         set_always_on_top(id, stacked.topmost);
     if (intent.showing == Showing::Shown) set_visible(id, true);
-    if (stacked.raised) gdk_window_raise(gtk_widget_get_window(window.window));
+    if (stacked.raised) raise_in_band(window);
     if (intent.activate && is_visible(id)) set_focus(id);
 }
 

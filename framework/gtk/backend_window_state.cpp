@@ -39,6 +39,9 @@ void resize_window(NativeWindow& window, int width, int height) {
         hints = GDK_HINT_MIN_SIZE;
     }
     gtk_window_set_geometry_hints(window.gtk_window(), nullptr, &geometry, hints);
+    // GTK hands the hints over at its next layout; a size and place asked at once must not
+    // meet the old ones at the window manager.
+    if (GdkWindow* gdk = gtk_widget_get_window(window.window)) gdk_window_set_geometry_hints(gdk, &geometry, hints);
     window.width = width;
     window.height = height;
     gtk_window_set_default_size(window.gtk_window(), width, height);
@@ -63,8 +66,10 @@ void GtkBackend::apply_builder(NativeWindow& window, const WindowBuilder& builde
     const auto size = builder.inner_size.value_or(
         LogicalSize{WindowBuilder::default_width, WindowBuilder::default_height});
     resize_window(window, static_cast<int>(size.width), static_cast<int>(size.height));
-    if (builder.position)
-        gtk_window_move(w, static_cast<int>(builder.position->x), static_cast<int>(builder.position->y));
+    if (builder.position) {
+        window.requested_at = std::pair{static_cast<int>(builder.position->x), static_cast<int>(builder.position->y)};
+        place(window);
+    }
 }
 
 void GtkBackend::show_window(NativeWindow& window) {
@@ -74,10 +79,13 @@ void GtkBackend::show_window(NativeWindow& window) {
     }
     // Unmapping drops the window manager's state: ask for keep-above again before mapping.
     gtk_window_set_keep_above(window.gtk_window(), window.always_on_top);
-    if (window.hidden_at && !gtk_widget_get_visible(window.window))
-        gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
+    if (!gtk_widget_get_visible(window.window)) {
+        if (window.requested_at) place(window);
+        else if (window.hidden_at) gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
+    }
+    manage_before_mapping(window);
     gtk_widget_show(window.window);
-    if (window.click_through) gdk_window_raise(gtk_widget_get_window(window.window));
+    if (window.unmanaged) raise_in_band(window);
 }
 
 void GtkBackend::set_visible(uint64_t id, bool visible) {
@@ -85,6 +93,7 @@ void GtkBackend::set_visible(uint64_t id, bool visible) {
     if (visible) return show_window(window);
     window.show_after_remap = false;
     if (gtk_widget_get_visible(window.window)) {
+        hand_on_focus(id);
         int x = 0, y = 0;
         gtk_window_get_position(window.gtk_window(), &x, &y);
         window.hidden_at = std::pair{x, y};
@@ -104,6 +113,14 @@ void GtkBackend::set_minimized(uint64_t id, bool minimized) {
 
 void GtkBackend::set_focus(uint64_t id) {
     NativeWindow& window = at(id);
+    if (window.remap_pending) {
+        window.focus_after_remap = true;
+        return;
+    }
+    // The page is focused too: focus that comes back from another window of ours would
+    // not reach it otherwise.
+    gtk_widget_grab_focus(GTK_WIDGET(window.view));
+    if (window.unmanaged) return focus_unmanaged(window);
     GdkWindow* gdk = gtk_widget_get_window(window.window);
     // A real timestamp: window managers refuse a focus request stamped "current time".
     gtk_window_present_with_time(window.gtk_window(), gdk ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME);
@@ -119,7 +136,7 @@ void GtkBackend::set_always_on_top(uint64_t id, bool on_top) {
     NativeWindow& window = at(id);
     window.always_on_top = on_top;
     gtk_window_set_keep_above(window.gtk_window(), on_top);
-    if (window.click_through && on_top) gdk_window_raise(gtk_widget_get_window(window.window));
+    if (window.unmanaged) raise_in_band(window);
 }
 
 // X11 has no way to keep a window out of other programs' captures: only our own leave it out.
@@ -141,6 +158,7 @@ void GtkBackend::set_fullscreen(uint64_t id, bool fullscreen) {
 
 void GtkBackend::start_dragging(uint64_t id) {
     NativeWindow& window = at(id);
+    window.requested_at.reset();  // the presenter places it now
     GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window.window));
     GdkDevice* pointer = gdk_seat_get_pointer(seat);
     int x = 0, y = 0;

@@ -26,8 +26,9 @@ void connect(gpointer instance, const char* signal, Handler handler, GtkBackend*
 
 gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
-    if (ref->backend->find(ref->id))
-        ref->backend->host().window_event(ref->id, FocusChanged{event->in != 0});
+    if (!ref->backend->find(ref->id)) return FALSE;
+    ref->backend->focus_changed(ref->id, event->in != 0);
+    ref->backend->host().window_event(ref->id, FocusChanged{event->in != 0});
     return FALSE;
 }
 
@@ -99,6 +100,7 @@ void GtkBackend::forget(uint64_t id) {
         if (GdkWindow* gdk = gtk_widget_get_window(window->window))
             desktop_.remove_own_window(gdk_x11_window_get_xid(gdk));
     }
+    std::erase(focus_order_, id);
     windows_.erase(id);
 }
 
@@ -138,6 +140,8 @@ void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
     gtk_widget_show(GTK_WIDGET(view));
     apply_builder(window, builder);
     connect_window_signals(window);
+    watch_clicks(window);
+    watch_state(window);
     gtk_widget_realize(widget);
     const Hwnd xid = gdk_x11_window_get_xid(gtk_widget_get_window(widget));
     desktop_.add_own_window(xid);
@@ -149,7 +153,11 @@ void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
     if (builder.visible && builder.focused) set_focus(id);
 }
 
-void GtkBackend::close_window(uint64_t id) { gtk_widget_destroy(at(id).window); }
+void GtkBackend::close_window(uint64_t id) {
+    NativeWindow& window = at(id);
+    hand_on_focus(id);
+    gtk_widget_destroy(window.window);
+}
 
 void GtkBackend::eval(uint64_t id, const std::string& script) {
     webkit_web_view_evaluate_javascript(at(id).view, script.c_str(),

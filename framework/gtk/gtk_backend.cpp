@@ -41,6 +41,7 @@ GtkBackend::GtkBackend(std::string painting)
       }),
       shell_(loop_) {
     desktop_.set_scale_factor(gdk_scale());
+    watch_band();
 }
 
 void GtkBackend::exit_process(int code) {
@@ -70,7 +71,7 @@ void GtkBackend::notify(const std::string& identifier, const std::string& body) 
 }
 
 std::optional<std::string> GtkBackend::save_dialog(const SaveDialogOptions& options) {
-    return shell_.save_dialog(options);
+    return shell_.save_dialog(options, [this] { hand_focus_back(); });
 }
 
 bool GtkBackend::install_mouse_hook(std::function<void(const MouseEvent&)> callback) {

@@ -2,11 +2,13 @@
 // The real desktop backend. Its methods are spread over a few files by concern:
 // gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
 // their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
-// positions, monitors), click_through.cpp.
+// positions, monitors), unmanaged_windows.cpp (windows we place, stack and focus ourselves),
+// focus_return.cpp (where the focus goes when a window of ours goes).
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "fw/clock.h"
 #include "fw/backend.h"
@@ -85,9 +87,13 @@ public:
     /// GDK's scale factor as a window last reported it.
     void scale_seen(int scale) { desktop_.set_scale_factor(scale); }
     void forget(uint64_t id);
-    /// Maps a click-through window again once the window manager has let it go (or when
+    /// Maps a window again as unmanaged once the window manager has let it go (or when
     /// `force`); false while it has not.
     bool finish_remap(uint64_t id, bool force);
+    /// Another client restacked `restacked`: our unmanaged windows are checked at idle.
+    void band_may_have_changed(unsigned long restacked);
+    void focus_changed(uint64_t id, bool focused);
+    void activate_on_click(uint64_t id);
 
 private:
     NativeWindow& at(uint64_t id);
@@ -96,6 +102,26 @@ private:
     void connect_window_signals(NativeWindow& window);
     void show_window(NativeWindow& window);
     void apply_click_through(NativeWindow& window, bool on);
+    /// Makes the window unmanaged or managed again as its kind and place now ask.
+    void update_management(NativeWindow& window);
+    /// The same for a window about to be mapped.
+    void manage_before_mapping(NativeWindow& window);
+    /// Takes the window to the top of its band (topmost or not).
+    void raise_in_band(NativeWindow& window);
+    void focus_unmanaged(NativeWindow& window);
+    bool wants_unmanaged(const NativeWindow& window) const;
+    bool in_top_band(Display* display, unsigned long client) const;
+    void watch_band();
+    void watch_state(NativeWindow& window);
+    /// `settled`: the window manager has had time to restack after its last announcement.
+    void keep_band(bool settled);
+    void watch_clicks(NativeWindow& window);
+    /// Before `leaving` is hidden or closed: when it holds the focus, the window of ours
+    /// that had the focus before it takes it back.
+    void hand_on_focus(uint64_t leaving);
+    void hand_focus_back();
+    /// Asks for the size and the place the host last asked for, together.
+    void place(NativeWindow& window);
     void apply_own_window_request(const OwnWindowRequest& intent);
     void apply_builder(NativeWindow& window, const WindowBuilder& builder);
     std::filesystem::path data_dir() const;
@@ -111,6 +137,12 @@ private:
     std::unique_ptr<XdgAutostart> autostart_;
     std::unique_ptr<WebContext> context_;
     std::map<uint64_t, std::unique_ptr<NativeWindow>> windows_;
+    bool band_check_pending_ = false;
+    /// The window manager was seen to lift an undecorated window that covers a monitor
+    /// over keep-above windows: from then on such windows are unmanaged.
+    bool lifts_full_screen_ = false;
+    /// Our windows in the order they last had the focus, while it stayed with the program.
+    std::vector<uint64_t> focus_order_;
 };
 
 }  // namespace fw::gtk

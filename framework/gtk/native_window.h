@@ -36,11 +36,15 @@ struct NativeWindow {
     std::optional<LogicalSize> min_size;
     bool closable = true;
     bool always_on_top = false;
-    /// Click-through: the window is override-redirect with an empty input shape.
+    /// Click-through: the window has an empty input shape (and is unmanaged).
     bool click_through = false;
+    /// Override-redirect: the window manager neither places nor stacks it; we do (see
+    /// unmanaged_windows.cpp).
+    bool unmanaged = false;
     /// Waiting for the window manager to let go before mapping as override-redirect.
     bool remap_pending = false;
     bool show_after_remap = false;
+    bool focus_after_remap = false;
     bool fullscreen = false;
     /// The size last asked for or reported by the window manager, in GTK's pixels: GTK
     /// applies a resize later, and the queries answer with what was asked at once.
@@ -48,6 +52,9 @@ struct NativeWindow {
     /// Where the window was when hidden: a window mapped again is placed anew by the window
     /// manager unless it is told where.
     std::optional<std::pair<int, int>> hidden_at;
+    /// The place the host last asked for, in GTK's pixels, until the window manager moves
+    /// the window for the user (a drag): a size change keeps the window there.
+    std::optional<std::pair<int, int>> requested_at;
     /// Where the primary button last went down in the page, in GTK's screen pixels.
     std::optional<std::pair<double, double>> pressed_at;
     PhysicalPosition last_position{};

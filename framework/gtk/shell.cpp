@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <condition_variable>
@@ -24,7 +25,8 @@ void on_notified(GObject* source, GAsyncResult* result, gpointer) {
     }
 }
 
-std::optional<std::string> run_save_dialog(const SaveDialogOptions& options) {
+std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
+                                           const std::function<void()>& before_closing) {
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
         options.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
         GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
@@ -39,12 +41,21 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options) {
         gtk_file_chooser_add_filter(chooser, filter);
     }
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    // The key that asked for it went to our global grab, not to GTK, which so knows no
+    // recent user time: a window manager that prevents focus stealing (mutter) would
+    // leave the keyboard with the window that had it. Asked with the server's time once
+    // the dialog is mapped, it takes the focus.
+    g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer) {
+        gtk_window_present_with_time(GTK_WINDOW(widget), gdk_x11_get_server_time(gtk_widget_get_window(widget)));
+        return FALSE;
+    }), nullptr);
     std::optional<std::string> path;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
         char* name = gtk_file_chooser_get_filename(chooser);
         if (name) path = name;
         g_free(name);
     }
+    before_closing();
     gtk_widget_destroy(dialog);
     // The caller may hold the main loop next (the save flow pauses, then captures the
     // screen): the server must have taken the dialog away before this returns.
@@ -92,14 +103,15 @@ void Shell::open_url(const std::string& url) {
     }
 }
 
-std::optional<std::string> Shell::save_dialog(const SaveDialogOptions& options) {
-    if (loop_.is_main_thread()) return run_save_dialog(options);
+std::optional<std::string> Shell::save_dialog(const SaveDialogOptions& options,
+                                              const std::function<void()>& before_closing) {
+    if (loop_.is_main_thread()) return run_save_dialog(options, before_closing);
     std::mutex mutex;
     std::condition_variable done_cv;
     bool done = false;
     std::optional<std::string> path;
     loop_.post([&] {
-        auto chosen = run_save_dialog(options);
+        auto chosen = run_save_dialog(options, before_closing);
         std::scoped_lock guard(mutex);
         path = std::move(chosen);
         done = true;

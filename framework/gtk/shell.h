@@ -29,8 +29,11 @@ public:
     /// Failure when no handler takes the URL.
     void open_url(const std::string& url);
     /// Blocking; from another thread the dialog runs on the main thread and is waited for.
-    /// The X server has destroyed the dialog when it returns.
-    std::optional<std::string> save_dialog(const SaveDialogOptions& options);
+    /// `before_closing` runs on the main thread once the dialog is answered and before it
+    /// goes (so the focus it had can be handed back first). The X server has destroyed the
+    /// dialog when it returns.
+    std::optional<std::string> save_dialog(const SaveDialogOptions& options,
+                                           const std::function<void()>& before_closing);
 
 private:
     MainLoop& loop_;

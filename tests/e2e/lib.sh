@@ -97,8 +97,12 @@ shown() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsViewable" ] && ! m
 hidden() { local g; g=$(geometry_of "$1") && [ "${g##* }" = "IsUnMapped" ]; }
 toolbar_is() { [ "$(geometry_of toolbar)" = "$1" ]; }  # toolbar_is "X Y W H STATE"
 closed() { ! window_by_label "$1" >/dev/null; }
-# True when the window manager's active window is the window labelled $1.
-active() { local id; id=$(window_by_label "$1") && [ "$(xdotool getactivewindow)" = "$((id))" ]; }
+# True when the window labelled $1 has the keyboard: the window manager's active window, or
+# for a window it does not manage (our monitor-sized windows on openbox), the X focus.
+active() {
+  local id; id=$(window_by_label "$1") || return 1
+  [ "$(xdotool getwindowfocus)" = "$((id))" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$((id))" ]
+}
 
 # Sets screen_w and screen_h to the size of the X screen.
 read_screen_size() {
