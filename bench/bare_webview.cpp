@@ -35,13 +35,15 @@ constexpr const char* round_trip_page =
 
 long long now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch()).count();
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // Transparent, as the program's windows are: what first shows on the screen is the page.
 GtkWidget* window_with(WebKitWebView* view, int x, int y, int size) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) gtk_widget_set_visual(window, rgba);
+    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window)))
+        gtk_widget_set_visual(window, rgba);
     gtk_widget_set_app_paintable(window, TRUE);
     const GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(view, &clear);
@@ -70,7 +72,8 @@ int run_views(int count, int x, int y, int size) {
     Views views{count, 0};
     WebKitWebView* first = nullptr;
     for (int i = 0; i < count; ++i) {
-        auto* view = WEBKIT_WEB_VIEW(first ? webkit_web_view_new_with_related_view(first) : webkit_web_view_new());
+        auto* view = WEBKIT_WEB_VIEW(first ? webkit_web_view_new_with_related_view(first)
+                                           : webkit_web_view_new());
         if (!first) first = view;
         g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), &views);
         window_with(view, x + 20 * i, y + 20 * i, size);

@@ -59,7 +59,8 @@ struct Probe {
 
 int difference(unsigned long a, unsigned long b) {
     int sum = 0;
-    for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
+    for (int shift : {0, 8, 16})
+        sum += std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
     return sum;
 }
 
@@ -84,7 +85,8 @@ Change change(const std::vector<unsigned long>& before, const std::vector<unsign
 }
 
 void press_ctrl_7(Display* display) {
-    const KeyCode control = XKeysymToKeycode(display, XK_Control_L), seven = XKeysymToKeycode(display, XK_7);
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L),
+                  seven = XKeysymToKeycode(display, XK_7);
     XTestFakeKeyEvent(display, control, True, CurrentTime);
     XTestFakeKeyEvent(display, seven, True, CurrentTime);
     XTestFakeKeyEvent(display, seven, False, CurrentTime);
@@ -124,10 +126,12 @@ FileTimes watch_file(int inotify, Clock::time_point start) {
 void drain(int inotify) {
     char buffer[4096];
     pollfd fd{inotify, POLLIN, 0};
-    while (poll(&fd, 1, 0) > 0 && read(inotify, buffer, sizeof buffer) > 0) {}
+    while (poll(&fd, 1, 0) > 0 && read(inotify, buffer, sizeof buffer) > 0) {
+    }
 }
 
-template <class Done> std::optional<double> poll_screen(const Probe& probe, Clock::time_point start, Done done) {
+template <class Done>
+std::optional<double> poll_screen(const Probe& probe, Clock::time_point start, Done done) {
     while (Clock::now() - start < patience) {
         if (done(probe.lines())) return ms_since(start);
         std::this_thread::sleep_for(2ms);
@@ -155,8 +159,9 @@ int main(int argc, char** argv) {
     }
     const int screen_number = DefaultScreen(display);
     // The middle of the photo, which the enlarged picture changes everywhere.
-    const Probe probe{display, RootWindow(display, screen_number), DisplayWidth(display, screen_number) * 5 / 8,
-                        DisplayHeight(display, screen_number) * 5 / 8};
+    const Probe probe{display, RootWindow(display, screen_number),
+                      DisplayWidth(display, screen_number) * 5 / 8,
+                      DisplayHeight(display, screen_number) * 5 / 8};
     XWarpPointer(display, None, probe.root, 0, 0, 0, 0, probe.x, probe.y);
     XSync(display, False);
     std::vector<double> opened, written, painted;
@@ -174,7 +179,9 @@ int main(int argc, char** argv) {
         });
         if (!file.opened || !file.written || !lens) {
             std::fprintf(stderr, "bench_desktop_magnifier: run %d: no %s\n", run + 1,
-                         !file.written ? "capture file" : !lens ? "lens" : "open of the file");
+                         !file.written ? "capture file"
+                         : !lens       ? "lens"
+                                       : "open of the file");
             return 1;
         }
         std::printf("run %d: opened %.1f ms, written %.1f ms, lens %.1f ms\n", run + 1, *file.opened,
@@ -182,13 +189,14 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         opened.push_back(*file.opened), written.push_back(*file.written), painted.push_back(*lens);
         press_ctrl_7(display);
-        if (!poll_screen(probe, Clock::now(), [&](const auto& now) { return change(before, now).changed < 0.01; })) {
+        if (!poll_screen(probe, Clock::now(),
+                         [&](const auto& now) { return change(before, now).changed < 0.01; })) {
             std::fprintf(stderr, "bench_desktop_magnifier: run %d: the lens did not close\n", run + 1);
             return 1;
         }
     }
-    std::printf("median: opened %.1f ms, written %.1f ms, lens %.1f ms\n", median(opened), median(written),
-                median(painted));
+    std::printf("median: opened %.1f ms, written %.1f ms, lens %.1f ms\n", median(opened),
+                median(written), median(painted));
     XCloseDisplay(display);
     return 0;
 }

@@ -16,14 +16,19 @@ inline fw::Image desktop_picture(uint32_t width, uint32_t height) {
     std::mt19937 random(7);
     auto put = [&](uint32_t x, uint32_t y, uint32_t r, uint32_t g, uint32_t b) {
         uint8_t* p = image.pixels.data() + std::size_t{y} * image.stride + std::size_t{x} * 4;
-        p[0] = static_cast<uint8_t>(b), p[1] = static_cast<uint8_t>(g), p[2] = static_cast<uint8_t>(r), p[3] = 255;
+        p[0] = static_cast<uint8_t>(b), p[1] = static_cast<uint8_t>(g), p[2] = static_cast<uint8_t>(r),
+        p[3] = 255;
     };
     for (uint32_t y = 0; y < height; ++y)
-        for (uint32_t x = 0; x < width; ++x) put(x, y, 30 + (x ^ y) % 7, 40 + 80 * x / width, 90 + 60 * y / height);
+        for (uint32_t x = 0; x < width; ++x)
+            put(x, y, 30 + (x ^ y) % 7, 40 + 80 * x / width, 90 + 60 * y / height);
     for (int w = 0; w < 6; ++w) {
-        const uint32_t left = static_cast<uint32_t>(random() % (width / 2)), top = static_cast<uint32_t>(random() % (height / 2));
-        const uint32_t right = std::min(width, left + width / 3 + static_cast<uint32_t>(random() % (width / 4)));
-        const uint32_t bottom = std::min(height, top + height / 3 + static_cast<uint32_t>(random() % (height / 4)));
+        const uint32_t left = static_cast<uint32_t>(random() % (width / 2)),
+                       top = static_cast<uint32_t>(random() % (height / 2));
+        const uint32_t right = std::min(width,
+                                        left + width / 3 + static_cast<uint32_t>(random() % (width / 4)));
+        const uint32_t bottom = std::min(
+            height, top + height / 3 + static_cast<uint32_t>(random() % (height / 4)));
         for (uint32_t y = top; y < bottom; ++y) {
             for (uint32_t x = left; x < right; ++x) {
                 const bool title = y < top + 30;

@@ -41,8 +41,9 @@ int main() {
     XSetWindowAttributes attributes{};
     attributes.background_pixmap = picture_pixmap(display, root, width, height);
     attributes.override_redirect = True;
-    const Window window = XCreateWindow(display, root, 0, 0, width, height, 0, CopyFromParent, InputOutput,
-                                        CopyFromParent, CWBackPixmap | CWOverrideRedirect, &attributes);
+    const Window window = XCreateWindow(display, root, 0, 0, width, height, 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWBackPixmap | CWOverrideRedirect,
+                                        &attributes);
     XMapWindow(display, window);
     XLowerWindow(display, window);
     XSetCloseDownMode(display, RetainPermanent);

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     }
     std::string name = "bench-window", class_name = "BenchWindow";
     for (int i = 0; i < std::atoi(argv[1]); ++i) {
-        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 30 * i, 30 * i, 240, 160,
-                                                  0, 0, 0xe0e0e0);
+        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 30 * i, 30 * i,
+                                                  240, 160, 0, 0, 0xe0e0e0);
         XClassHint hint{name.data(), class_name.data()};
         XSetClassHint(display, window, &hint);
         XStoreName(display, window, (name + " " + std::to_string(i + 1)).c_str());

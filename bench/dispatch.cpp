@@ -74,7 +74,8 @@ void dispatch_calls(benchmark::State& state) {
 /// The layer's own share: reading the keyed arguments of one call of the widest row.
 void read_row_arguments(benchmark::State& state) {
     using namespace command::kind;
-    const fw::Json args = fw::Json::parse(R"({"tools":"pen,arrow,text","width":200,"height":48.5,"x":-1,"y":1e3})");
+    const fw::Json args = fw::Json::parse(
+        R"({"tools":"pen,arrow,text","width":200,"height":48.5,"x":-1,"y":1e3})");
     constexpr std::string_view name = "open_toolbar_more_window";
     for (auto _ : state) {
         benchmark::DoNotOptimize(command::read_argument<Text>(name, args, "tools"));
@@ -88,5 +89,10 @@ void read_row_arguments(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(read_row_arguments);
-BENCHMARK(dispatch_calls)->Arg(1)->Arg(8)->ArgName("page_threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(dispatch_calls)
+    ->Arg(1)
+    ->Arg(8)
+    ->ArgName("page_threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -46,7 +46,8 @@ public:
     /// True when this was the last call.
     bool arrived() {
         const auto now = std::chrono::steady_clock::now();
-        if (count_++ > 0) between_us_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
+        if (count_++ > 0)
+            between_us_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
         last_ = now;
         return count_ == calls_;
     }

@@ -67,7 +67,8 @@ void PageRoundTrip(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         backend->create_window(1, builder, "/bench");
         backend->run();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["median_us"] = percentile(host.round_trips_us, 0.5);
     state.counters["p99_us"] = percentile(host.round_trips_us, 0.99);

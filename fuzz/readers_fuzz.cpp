@@ -33,8 +33,7 @@ void check(bool condition, const char* what) {
     }
 }
 
-template <class T>
-void check_reading(const records::Reading<T>& reading) {
+template <class T> void check_reading(const records::Reading<T>& reading) {
     check(reading.ok() || !reading.reason().empty(), "a refusal without a reason");
 }
 
@@ -58,8 +57,7 @@ void read_records(const fw::Json& value) {
     if (payload.ok()) check_items_round_trip(payload.value().items);
 }
 
-template <class Kind>
-void read_as(const fw::Json& args, std::string_view key) {
+template <class Kind> void read_as(const fw::Json& args, std::string_view key) {
     const auto reading = command::read_argument<Kind>("fuzz_command", args, key);
     check(reading.ok() || reading.reason().starts_with("invalid args `"), "a bare refusal");
 }
@@ -78,8 +76,7 @@ void read_arguments(const fw::Json& args, std::string_view key) {
 }
 
 /// Runs a reader whose only allowed refusal is a Failure.
-template <class Read>
-void refused_or_read(Read read) {
+template <class Read> void refused_or_read(Read read) {
     try {
         read();
     } catch (const fw::Failure& failure) {
@@ -90,7 +87,8 @@ void refused_or_read(Read read) {
 void read_feed_and_versions(const std::string& text) {
     refused_or_read([&] { fw::parse_feed(text); });
     refused_or_read([&] {
-        if (fw::version_newer(text, "1.0.7")) check(!fw::version_newer("1.0.7", text), "an order both ways");
+        if (fw::version_newer(text, "1.0.7"))
+            check(!fw::version_newer("1.0.7", text), "an order both ways");
     });
 }
 
@@ -128,7 +126,8 @@ void read_store_file(const std::string& text) {
     if (!store.load()) return;
     store.save();
     fw::JsonStore reread(file);
-    check(reread.load() && reread.entries() == store.entries(), "the written store reads back differently");
+    check(reread.load() && reread.entries() == store.entries(),
+          "the written store reads back differently");
     for (const auto& [key, value] : store.entries().items()) check_reading(hotkey::read_hotkey(value));
 }
 

@@ -1,7 +1,6 @@
 import react from '@vitejs/plugin-react'
 import { defineConfig } from 'vitest/config'
 
-
 // The maker's minimum-version document; a build for another update host sets its own.
 const minimum_version_url = process.env.TAVREL_MINIMUM_VERSION_URL ?? 'https://update.tavrelapp.com/minimum.json'
 

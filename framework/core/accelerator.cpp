@@ -26,12 +26,17 @@ std::string trimmed(const std::string& text) {
 
 std::optional<uint32_t> modifier_of(const std::string& token) {
     static const std::map<std::string, uint32_t> names{
-        {"ctrl", Accelerator::Ctrl},  {"control", Accelerator::Ctrl},
-        {"commandorcontrol", Accelerator::Ctrl}, {"cmdorctrl", Accelerator::Ctrl},
-        {"alt", Accelerator::Alt},    {"option", Accelerator::Alt},
+        {"ctrl", Accelerator::Ctrl},
+        {"control", Accelerator::Ctrl},
+        {"commandorcontrol", Accelerator::Ctrl},
+        {"cmdorctrl", Accelerator::Ctrl},
+        {"alt", Accelerator::Alt},
+        {"option", Accelerator::Alt},
         {"shift", Accelerator::Shift},
-        {"meta", Accelerator::Meta},  {"super", Accelerator::Meta},
-        {"cmd", Accelerator::Meta},   {"command", Accelerator::Meta},
+        {"meta", Accelerator::Meta},
+        {"super", Accelerator::Meta},
+        {"cmd", Accelerator::Meta},
+        {"command", Accelerator::Meta},
     };
     auto found = names.find(lower(token));
     if (found == names.end()) return std::nullopt;
@@ -42,21 +47,52 @@ std::optional<uint32_t> modifier_of(const std::string& token) {
 /// canonical names.
 const std::map<std::string, std::string>& named_keys() {
     static const std::map<std::string, std::string> names{
-        {"space", "Space"}, {" ", "Space"},
-        {"up", "Up"}, {"arrowup", "Up"}, {"down", "Down"}, {"arrowdown", "Down"},
-        {"left", "Left"}, {"arrowleft", "Left"}, {"right", "Right"}, {"arrowright", "Right"},
-        {"enter", "Enter"}, {"return", "Enter"}, {"numpadenter", "Enter"},
-        {"tab", "Tab"}, {"escape", "Escape"}, {"esc", "Escape"},
-        {"backspace", "Backspace"}, {"delete", "Delete"}, {"del", "Delete"},
-        {"insert", "Insert"}, {"home", "Home"}, {"end", "End"},
-        {"pageup", "PageUp"}, {"pagedown", "PageDown"},
-        {"-", "Minus"}, {"minus", "Minus"}, {"=", "Equal"}, {"equal", "Equal"},
-{",", "Comma"}, {"comma", "Comma"}, {".", "Period"},
-        {"period", "Period"}, {"/", "Slash"}, {"slash", "Slash"}, {";", "Semicolon"},
-        {"semicolon", "Semicolon"}, {"'", "Quote"}, {"quote", "Quote"},
-        {"[", "BracketLeft"}, {"bracketleft", "BracketLeft"}, {"]", "BracketRight"},
-        {"bracketright", "BracketRight"}, {"\\", "Backslash"}, {"backslash", "Backslash"},
-        {"`", "Backquote"}, {"backquote", "Backquote"},
+        {"space", "Space"},
+        {" ", "Space"},
+        {"up", "Up"},
+        {"arrowup", "Up"},
+        {"down", "Down"},
+        {"arrowdown", "Down"},
+        {"left", "Left"},
+        {"arrowleft", "Left"},
+        {"right", "Right"},
+        {"arrowright", "Right"},
+        {"enter", "Enter"},
+        {"return", "Enter"},
+        {"numpadenter", "Enter"},
+        {"tab", "Tab"},
+        {"escape", "Escape"},
+        {"esc", "Escape"},
+        {"backspace", "Backspace"},
+        {"delete", "Delete"},
+        {"del", "Delete"},
+        {"insert", "Insert"},
+        {"home", "Home"},
+        {"end", "End"},
+        {"pageup", "PageUp"},
+        {"pagedown", "PageDown"},
+        {"-", "Minus"},
+        {"minus", "Minus"},
+        {"=", "Equal"},
+        {"equal", "Equal"},
+        {",", "Comma"},
+        {"comma", "Comma"},
+        {".", "Period"},
+        {"period", "Period"},
+        {"/", "Slash"},
+        {"slash", "Slash"},
+        {";", "Semicolon"},
+        {"semicolon", "Semicolon"},
+        {"'", "Quote"},
+        {"quote", "Quote"},
+        {"[", "BracketLeft"},
+        {"bracketleft", "BracketLeft"},
+        {"]", "BracketRight"},
+        {"bracketright", "BracketRight"},
+        {"\\", "Backslash"},
+        {"backslash", "Backslash"},
+        {"`", "Backquote"},
+        {"backquote", "Backquote"},
     };
     return names;
 }
@@ -77,7 +113,8 @@ std::optional<std::string> key_of(const std::string& token) {
     // KeyboardEvent.code forms: "KeyA", "Digit1".
     if (name.size() == 4 && name.starts_with("key") && std::isalpha(static_cast<unsigned char>(name[3])))
         return key_of(name.substr(3));
-    if (name.size() == 6 && name.starts_with("digit") && std::isdigit(static_cast<unsigned char>(name[5])))
+    if (name.size() == 6 && name.starts_with("digit") &&
+        std::isdigit(static_cast<unsigned char>(name[5])))
         return name.substr(5);
     if (auto f = function_key(name)) return f;
     auto found = named_keys().find(name);

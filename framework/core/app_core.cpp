@@ -17,8 +17,10 @@ std::string page_url(const std::string& route) {
 }  // namespace
 
 AppCore::AppCore(Config config, std::unique_ptr<Backend> backend)
-    : config_(std::move(config)), backend_(std::move(backend)),
-      paths_(backend_->paths(config_.identifier)), shortcuts_(backend_->shortcut_grabber()) {
+    : config_(std::move(config)),
+      backend_(std::move(backend)),
+      paths_(backend_->paths(config_.identifier)),
+      shortcuts_(backend_->shortcut_grabber()) {
     backend_->attach(*this);
     backend_->configure(config_);
 }

@@ -22,18 +22,16 @@ void Responder::resolve(const Json& value) {
     if (used_) return;
     used_ = true;
     if (!app_) return;
-    app_->eval_if_present(window_id_, "window.__TAVREL_IPC__.receive(" +
-                                          std::to_string(call_id_) + ", true, " +
-                                          as_script_value(value) + ")");
+    app_->eval_if_present(window_id_, "window.__TAVREL_IPC__.receive(" + std::to_string(call_id_) +
+                                          ", true, " + as_script_value(value) + ")");
 }
 
 void Responder::reject(const std::string& text) {
     if (used_) return;
     used_ = true;
     if (!app_) return;
-    app_->eval_if_present(window_id_, "window.__TAVREL_IPC__.receive(" +
-                                          std::to_string(call_id_) + ", false, " +
-                                          as_script_value(Json(text)) + ")");
+    app_->eval_if_present(window_id_, "window.__TAVREL_IPC__.receive(" + std::to_string(call_id_) +
+                                          ", false, " + as_script_value(Json(text)) + ")");
 }
 
 }  // namespace fw

@@ -13,8 +13,8 @@ namespace {
 std::mutex hook_mutex;
 
 void default_hook(const FailureRecord& record) {
-    std::cerr << "failure at " << record.file << ':' << record.line << ':' << record.column
-              << ": " << record.message << '\n';
+    std::cerr << "failure at " << record.file << ':' << record.line << ':' << record.column << ": "
+              << record.message << '\n';
 }
 
 FailureHook& hook_slot() {
@@ -23,8 +23,8 @@ FailureHook& hook_slot() {
 }
 
 FailureRecord record_at(const std::source_location& where, std::string message) {
-    return {where.file_name(), static_cast<unsigned>(where.line()),
-            static_cast<unsigned>(where.column()), std::move(message)};
+    return {where.file_name(), static_cast<unsigned>(where.line()), static_cast<unsigned>(where.column()),
+            std::move(message)};
 }
 
 FailureRecord record_of(const std::exception_ptr& error, const std::source_location& caught_at) {
@@ -44,9 +44,7 @@ FailureRecord record_of(const std::exception_ptr& error, const std::source_locat
 Failure::Failure(const std::string& message, std::source_location where)
     : std::runtime_error(message), where_(where) {}
 
-void fail(const std::string& message, std::source_location where) {
-    throw Failure(message, where);
-}
+void fail(const std::string& message, std::source_location where) { throw Failure(message, where); }
 
 void set_failure_hook(FailureHook hook) {
     std::lock_guard lock(hook_mutex);

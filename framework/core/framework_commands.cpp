@@ -21,8 +21,7 @@ std::optional<T> argument(CommandCall& call, const std::string& key, const char*
     bool fits = found != call.args.end() &&
                 (std::is_same_v<T, bool> ? found->is_boolean() : found->is_string());
     if (fits) return found->get<T>();
-    call.responder.reject("invalid args `" + key + "` for command `" + call.name +
-                          "`: expected " + kind);
+    call.responder.reject("invalid args `" + key + "` for command `" + call.name + "`: expected " + kind);
     return std::nullopt;
 }
 
@@ -48,18 +47,24 @@ const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table{
         {"window|set_always_on_top", [](CommandCall& c) { with_flag(c, &Window::set_always_on_top); }},
         {"window|set_fullscreen", [](CommandCall& c) { with_flag(c, &Window::set_fullscreen); }},
-        {"window|set_keyboard_grab",
-         [](CommandCall& c) { with_flag(c, &Window::set_keyboard_grab); }},
-        {"window|minimize", [](CommandCall& c) { c.window.minimize(); c.responder.resolve(nullptr); }},
+        {"window|set_keyboard_grab", [](CommandCall& c) { with_flag(c, &Window::set_keyboard_grab); }},
+        {"window|minimize",
+         [](CommandCall& c) {
+             c.window.minimize();
+             c.responder.resolve(nullptr);
+         }},
         {"window|is_fullscreen", [](CommandCall& c) { c.responder.resolve(c.window.is_fullscreen()); }},
         {"window|is_always_on_top",
          [](CommandCall& c) { c.responder.resolve(c.window.is_always_on_top()); }},
-        {"window|close", [](CommandCall& c) { c.window.close(); c.responder.resolve(nullptr); }},
+        {"window|close",
+         [](CommandCall& c) {
+             c.window.close();
+             c.responder.resolve(nullptr);
+         }},
         {"window|start_dragging",
          [](CommandCall& c) {
-             c.app.core()->request(c.window.id(), [id = c.window.id()](Backend& backend) {
-                 backend.start_dragging(id);
-             });
+             c.app.core()->request(
+                 c.window.id(), [id = c.window.id()](Backend& backend) { backend.start_dragging(id); });
              c.responder.resolve(nullptr);
          }},
         {"opener|open_url", open_url},
@@ -71,8 +76,7 @@ const std::map<std::string, Command>& commands() {
 
 }  // namespace
 
-bool handle_framework_command(const std::string& plugin, const std::string& command,
-                              CommandCall& call) {
+bool handle_framework_command(const std::string& plugin, const std::string& command, CommandCall& call) {
     auto found = commands().find(plugin + "|" + command);
     if (found == commands().end()) return false;
     found->second(call);

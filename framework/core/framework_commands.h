@@ -8,7 +8,6 @@
 namespace fw {
 
 /// Answers the call when `plugin` and `command` name a framework command; false otherwise.
-bool handle_framework_command(const std::string& plugin, const std::string& command,
-                              CommandCall& call);
+bool handle_framework_command(const std::string& plugin, const std::string& command, CommandCall& call);
 
 }  // namespace fw

@@ -19,9 +19,11 @@ struct UrlParts {
 
 std::optional<UrlParts> split_url(const std::string& url) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
     UrlParts parts;
-    for (auto [part, out] : {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
+    for (auto [part, out] :
+         {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
         char* text = nullptr;
         if (curl_url_get(handle.get(), part, &text, 0) != CURLUE_OK) return std::nullopt;
         *out = text;
@@ -31,7 +33,8 @@ std::optional<UrlParts> split_url(const std::string& url) {
 }
 
 bool loopback(std::string host) {
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
     in_addr v4{};
     if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
     in6_addr v6{};
@@ -55,7 +58,8 @@ size_t on_data(char* data, size_t size, size_t count, void* user) {
 int on_progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     const auto* progress = static_cast<Transfer*>(user)->progress;
     if (progress && *progress && now > 0)
-        (*progress)(static_cast<uint64_t>(now), total > 0 ? std::optional<uint64_t>(total) : std::nullopt);
+        (*progress)(static_cast<uint64_t>(now),
+                    total > 0 ? std::optional<uint64_t>(total) : std::nullopt);
     return 0;
 }
 

@@ -14,9 +14,7 @@ namespace fw {
 
 namespace {
 
-std::string system_error(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
+std::string system_error(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 void write_all(int fd, const std::string& content, const std::string& path) {
     std::size_t written = 0;
@@ -43,8 +41,10 @@ std::filesystem::path current_executable() {
 
 void replace_executable(const std::filesystem::path& executable, const std::string& content) {
     struct stat old_file {};
-    if (::stat(executable.c_str(), &old_file) != 0) fail(system_error("cannot install over " + executable.string()));
-    auto folder = executable.parent_path().empty() ? std::filesystem::path(".") : executable.parent_path();
+    if (::stat(executable.c_str(), &old_file) != 0)
+        fail(system_error("cannot install over " + executable.string()));
+    auto folder = executable.parent_path().empty() ? std::filesystem::path(".")
+                                                   : executable.parent_path();
     if (::access(folder.c_str(), W_OK) != 0 || ::access(executable.c_str(), W_OK) != 0)
         fail("cannot install the update: " + executable.string() + " may not be replaced by this user");
     std::string temp = (folder / ("." + executable.filename().string() + ".update-XXXXXX")).string();

@@ -50,8 +50,7 @@ void sync_folder(const std::filesystem::path& folder) {
 /// change at the next start.
 mode_t mode_for(const std::filesystem::path& file) {
     struct stat existing {};
-    return ::stat(file.c_str(), &existing) == 0 ? ((existing.st_mode & 0777) | S_IRUSR | S_IWUSR)
-                                                 : 0644;
+    return ::stat(file.c_str(), &existing) == 0 ? ((existing.st_mode & 0777) | S_IRUSR | S_IWUSR) : 0644;
 }
 
 /// The temporary file of a save: "." + the file's name + "." + six characters of mkstemp.
@@ -91,7 +90,8 @@ void write_file_atomically(const std::filesystem::path& file, const std::string&
 }
 
 JsonStore::JsonStore(std::filesystem::path file, Json defaults)
-    : file_(std::move(file)), defaults_(defaults.is_object() ? std::move(defaults) : Json::object()),
+    : file_(std::move(file)),
+      defaults_(defaults.is_object() ? std::move(defaults) : Json::object()),
       table_(defaults_) {}
 
 bool JsonStore::load() {

@@ -41,8 +41,7 @@ private:
 
 std::optional<Json> parse_json(std::string_view text) {
     DepthCheck check;
-    if (!Json::sax_parse(text, &check, Json::input_format_t::json, true, false))
-        return std::nullopt;
+    if (!Json::sax_parse(text, &check, Json::input_format_t::json, true, false)) return std::nullopt;
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;

@@ -19,8 +19,8 @@ bool lies_within(const fs::path& path, const fs::path& root) {
 bool admits(const fs::path& folder, const std::string& entry, const fs::path& file) {
     const bool whole_folder = entry.ends_with('/');
     std::error_code error;
-    const fs::path admitted =
-        fs::weakly_canonical(folder / (whole_folder ? fs::path(entry).parent_path() : fs::path(entry)), error);
+    const fs::path admitted = fs::weakly_canonical(
+        folder / (whole_folder ? fs::path(entry).parent_path() : fs::path(entry)), error);
     if (error) return false;
     return whole_folder ? file != admitted && lies_within(file, admitted) : file == admitted;
 }
@@ -35,9 +35,10 @@ LocalFileScope::Verdict LocalFileScope::judge(const std::string& requested) cons
     if (!path.is_absolute() || path.lexically_normal() != path) return {Answer::forbidden, {}};
     std::error_code error;
     const fs::path file = fs::weakly_canonical(path, error);
-    const bool in_scope = !error && std::any_of(scope_.begin(), scope_.end(), [&](const std::string& entry) {
-        return admits(folder_, entry, file);
-    });
+    const bool in_scope = !error &&
+                          std::any_of(scope_.begin(), scope_.end(), [&](const std::string& entry) {
+                              return admits(folder_, entry, file);
+                          });
     if (!in_scope) return {Answer::forbidden, {}};
     if (!fs::is_regular_file(file, error)) return {Answer::not_found, {}};
     return {Answer::serve, file};

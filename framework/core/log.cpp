@@ -118,8 +118,8 @@ void write(Level level, std::string_view target, std::string_view message) {
     sinks->log(spdlog::level::info, spdlog::string_view_t(line));
 }
 
-std::string format_line(std::chrono::system_clock::time_point when, std::string_view target,
-                        Level level, std::string_view message) {
+std::string format_line(std::chrono::system_clock::time_point when, std::string_view target, Level level,
+                        std::string_view message) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm utc{};
     gmtime_r(&seconds, &utc);

@@ -34,8 +34,8 @@ struct Signature {
 Bytes base64_decode(const std::string& text, const char* what) {
     Bytes out(text.size());
     std::size_t length = 0;
-    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), " \r\n", &length,
-                          nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), " \r\n", &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0)
         fail(std::string(what) + " is not valid Base64");
     out.resize(length);
     return out;
@@ -85,7 +85,8 @@ Signature read_signature(const std::string& file_base64) {
     std::copy_n(raw.begin() + 2 + key_id_size, sig.signature.size(), sig.signature.begin());
     sig.trusted_comment = lines[2].substr(trusted.size());
     sig.global_signature = base64_decode(lines[3], "the signature");
-    if (sig.global_signature.size() != crypto_sign_BYTES) fail("the signature's global signature is malformed");
+    if (sig.global_signature.size() != crypto_sign_BYTES)
+        fail("the signature's global signature is malformed");
     return sig;
 }
 

@@ -2,10 +2,10 @@
 // own commands, or to the host's command handler.
 #include <string_view>
 
+#include "framework_commands.h"
 #include "fw/app_core.h"
 #include "fw/command.h"
 #include "fw/json_text.h"
-#include "framework_commands.h"
 
 namespace fw {
 
@@ -25,8 +25,7 @@ std::optional<PageCall> read_call(const std::string& text, std::string& refusal)
     if (!read || !read->is_object()) return std::nullopt;
     Json& message = *read;
     auto id = message.find("id");
-    if (id == message.end() || !id->is_number_integer() || id->get<int64_t>() <= 0)
-        return std::nullopt;
+    if (id == message.end() || !id->is_number_integer() || id->get<int64_t>() <= 0) return std::nullopt;
     PageCall call{id->get<uint64_t>(), {}, Json::object()};
     auto name = message.find("name");
     auto args = message.find("args");
@@ -62,8 +61,8 @@ void AppCore::page_message(uint64_t window_id, const std::string& text) {
     std::string refusal;
     auto page_call = read_call(text, refusal);
     if (!page_call) return;
-    CommandCall call{std::move(page_call->name), std::move(page_call->args), *window,
-                     handle(), Responder(shared_from_this(), window_id, page_call->id)};
+    CommandCall call{std::move(page_call->name), std::move(page_call->args), *window, handle(),
+                     Responder(shared_from_this(), window_id, page_call->id)};
     if (!refusal.empty()) {
         call.responder.reject(refusal);
         return;

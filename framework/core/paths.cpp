@@ -49,8 +49,10 @@ void ensure_private_folder(const std::filesystem::path& folder) {
 PathResolver::PathResolver(std::string identifier, std::filesystem::path config_home,
                            std::filesystem::path data_home, std::filesystem::path resource_dir,
                            std::filesystem::path runtime_dir)
-    : identifier_(std::move(identifier)), config_home_(std::move(config_home)),
-      data_home_(std::move(data_home)), resource_dir_(std::move(resource_dir)),
+    : identifier_(std::move(identifier)),
+      config_home_(std::move(config_home)),
+      data_home_(std::move(data_home)),
+      resource_dir_(std::move(resource_dir)),
       runtime_dir_(std::move(runtime_dir)) {}
 
 std::filesystem::path PathResolver::app_config_dir() const { return config_home_ / identifier_; }

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 
 #include "fw/failure.h"
 #include "fw/single_instance.h"
@@ -38,8 +38,12 @@ struct SingleInstanceListener::Client {
 SingleInstanceListener::SingleInstanceListener(Fd socket, std::filesystem::path path,
                                                std::weak_ptr<AppCore> core,
                                                SecondInstanceCallback callback)
-    : socket_(std::move(socket)), wake_(::eventfd(0, EFD_CLOEXEC)), path_(std::move(path)),
-      core_(std::move(core)), callback_(std::move(callback)), thread_([this] { serve(); }) {}
+    : socket_(std::move(socket)),
+      wake_(::eventfd(0, EFD_CLOEXEC)),
+      path_(std::move(path)),
+      core_(std::move(core)),
+      callback_(std::move(callback)),
+      thread_([this] { serve(); }) {}
 
 SingleInstanceListener::~SingleInstanceListener() {
     uint64_t one = 1;
@@ -58,8 +62,11 @@ void SingleInstanceListener::serve() {
             watched.push_back({client.fd.get(), POLLIN, 0});
             next_deadline = std::min(next_deadline, client.deadline);
         }
-        const int timeout = clients.empty() ? -1 : static_cast<int>(std::max<SteadyClock::rep>(
-            0, std::chrono::ceil<std::chrono::milliseconds>(next_deadline - SteadyClock::now()).count()));
+        const int timeout = clients.empty() ? -1
+                                            : static_cast<int>(std::max<SteadyClock::rep>(
+                                                  0, std::chrono::ceil<std::chrono::milliseconds>(
+                                                         next_deadline - SteadyClock::now())
+                                                         .count()));
         if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) return;
         if (watched[1].revents != 0) return;
         // Clients first: the vector may grow when a new one is accepted.

@@ -67,7 +67,7 @@ public:
         auto socket_path = folder / si::socket_name(identifier);
         if (::flock(lock_.get(), LOCK_EX | LOCK_NB) == 0) {
             listener_ = std::make_unique<SingleInstanceListener>(listen_unix(socket_path), socket_path,
-                                                   app.core(), callback_);
+                                                                 app.core(), callback_);
             return;
         }
         hand_over(app.clock(), socket_path);

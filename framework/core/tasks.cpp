@@ -25,8 +25,12 @@ asio::thread_pool& pool() {
 /// Counts one unit of work as active from construction until the unit ends.
 class Activity {
 public:
-    Activity() { if (auto* o = activity_observer()) o->thread_started(); }
-    ~Activity() { if (auto* o = activity_observer()) o->thread_ended(); }
+    Activity() {
+        if (auto* o = activity_observer()) o->thread_started();
+    }
+    ~Activity() {
+        if (auto* o = activity_observer()) o->thread_ended();
+    }
     Activity(const Activity&) = delete;
     Activity& operator=(const Activity&) = delete;
 };

@@ -38,7 +38,8 @@ SemVer parse_version(const std::string& text) {
     if (!RE2::FullMatch(text, pattern, &major, &minor, &patch, &pre))
         fail("\"" + text + "\" is not a version");
     SemVer version;
-    for (const std::string* number : {&major, &minor, &patch}) version.core.push_back(std::stoull(*number));
+    for (const std::string* number : {&major, &minor, &patch})
+        version.core.push_back(std::stoull(*number));
     for (std::size_t start = 0; !pre.empty() && start <= pre.size();) {
         std::size_t dot = pre.find('.', start);
         if (dot == std::string::npos) dot = pre.size();
@@ -48,9 +49,7 @@ SemVer parse_version(const std::string& text) {
     return version;
 }
 
-bool numeric(const std::string& id) {
-    return id.find_first_not_of("0123456789") == std::string::npos;
-}
+bool numeric(const std::string& id) { return id.find_first_not_of("0123456789") == std::string::npos; }
 
 /// Pre-release identifiers: numbers by value, below texts, which compare as text.
 std::strong_ordering compare_identifier(const std::string& a, const std::string& b) {
@@ -58,7 +57,8 @@ std::strong_ordering compare_identifier(const std::string& a, const std::string&
         if (a.size() != b.size()) return a.size() <=> b.size();
         return a <=> b;
     }
-    if (numeric(a) != numeric(b)) return numeric(a) ? std::strong_ordering::less : std::strong_ordering::greater;
+    if (numeric(a) != numeric(b))
+        return numeric(a) ? std::strong_ordering::less : std::strong_ordering::greater;
     return a <=> b;
 }
 

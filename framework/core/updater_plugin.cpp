@@ -45,7 +45,8 @@ bool asked_for(const Json& args) {
     return asked->get<bool>();
 }
 
-void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, bool asked, Responder& responder) {
+void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, bool asked,
+           Responder& responder) {
     auto release = newer_release(*state);
     if (!release) return responder.resolve(nullptr);
     bool first = false;
@@ -53,7 +54,8 @@ void check(const std::shared_ptr<UpdaterState>& state, const AppHandle& app, boo
         std::lock_guard lock(state->mutex);
         first = state->announced.insert(release->version).second;
     }
-    if (first || asked) app.emit_run_event(UpdateAvailable{release->notes, release->date, release->version});
+    if (first || asked)
+        app.emit_run_event(UpdateAvailable{release->notes, release->date, release->version});
     responder.resolve(Json{{"version", release->version},
                            {"notes", release->notes},
                            {"date", release->date ? Json(*release->date) : Json(nullptr)}});
@@ -78,11 +80,13 @@ void download_and_install(const UpdaterState& state, const Window& window, Respo
         last = downloaded;
         report_progress(window, downloaded, total);
     };
-    std::string package = install_stage("download", [&] { return http_fetch(release->url, max_package_bytes, progress); });
+    std::string package = install_stage(
+        "download", [&] { return http_fetch(release->url, max_package_bytes, progress); });
     // Verified in memory: nothing reaches the disk unless the signature holds.
     const auto* bytes = reinterpret_cast<const unsigned char*>(package.data());
-    install_stage("verification",
-                  [&] { verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()}); });
+    install_stage("verification", [&] {
+        verify_minisign(state.settings.pubkey, release->signature, {bytes, package.size()});
+    });
     install_stage("install", [&] { replace_executable(state.settings.executable, package); });
     responder.resolve(nullptr);
 }
@@ -107,21 +111,23 @@ public:
     void start(AppHandle& app) override {
         state_->running_version = app.config().version;
         state_->settings = settings_ ? *settings_
-                                     : UpdaterSettings{app.config().update_endpoint, app.config().update_pubkey,
-                                                       current_executable()};
+                                     : UpdaterSettings{app.config().update_endpoint,
+                                                       app.config().update_pubkey, current_executable()};
     }
 
     bool handle(const std::string& command, CommandCall& call) override {
         auto state = state_;
         if (command == "check") {
-            answer_in_task(call.app, std::move(call.responder), [state, app = call.app, args = call.args](Responder& r) {
-                check(state, app, asked_for(args), r);
-            });
+            answer_in_task(call.app, std::move(call.responder),
+                           [state, app = call.app, args = call.args](Responder& r) {
+                               check(state, app, asked_for(args), r);
+                           });
             return true;
         }
         if (command == "download_and_install") {
-            answer_in_task(call.app, std::move(call.responder),
-                           [state, window = call.window](Responder& r) { download_and_install(*state, window, r); });
+            answer_in_task(
+                call.app, std::move(call.responder),
+                [state, window = call.window](Responder& r) { download_and_install(*state, window, r); });
             return true;
         }
         return false;

@@ -36,10 +36,10 @@ WindowPosIntent decode_window_pos(const SetWindowPosCall& call) {
 
 Restacked restack(bool topmost, Stacking stacking) {
     switch (stacking) {
-    case Stacking::Unchanged: return {topmost, false};
-    case Stacking::Top: return {topmost, true};
-    case Stacking::Topmost: return {true, true};
-    case Stacking::NotTopmost: return {false, topmost};
+        case Stacking::Unchanged: return {topmost, false};
+        case Stacking::Top: return {topmost, true};
+        case Stacking::Topmost: return {true, true};
+        case Stacking::NotTopmost: return {false, topmost};
     }
     return {topmost, false};
 }

@@ -24,7 +24,8 @@ std::string quoted_exec(const std::string& path) {
 
 XdgAutostart::XdgAutostart(std::string product_name, std::filesystem::path config_home,
                            std::filesystem::path executable)
-    : product_name_(std::move(product_name)), config_home_(std::move(config_home)),
+    : product_name_(std::move(product_name)),
+      config_home_(std::move(config_home)),
       executable_(std::move(executable)) {}
 
 std::filesystem::path XdgAutostart::entry_file() const {

@@ -60,7 +60,8 @@ void GtkBackend::place(NativeWindow& window) {
     // GTK applies a move of an unmapped window when it maps it, but not when it maps it
     // again (after it was made unmanaged): the X window is placed at once too.
     if (!gtk_widget_get_mapped(window.window)) gtk_window_move(window.gtk_window(), x, y);
-    if (GdkWindow* gdk = gtk_widget_get_window(window.window)) gdk_window_move_resize(gdk, x, y, window.width, window.height);
+    if (GdkWindow* gdk = gtk_widget_get_window(window.window))
+        gdk_window_move_resize(gdk, x, y, window.width, window.height);
 }
 
 void GtkBackend::center(uint64_t id) {
@@ -81,8 +82,10 @@ PhysicalPosition GtkBackend::inner_position(uint64_t id) {
     NativeWindow& window = at(id);
     GdkWindow* gdk = gtk_widget_get_window(window.window);
     int x = 0, y = 0;
-    if (gdk && gtk_widget_get_mapped(window.window)) gdk_window_get_origin(gdk, &x, &y);
-    else gtk_window_get_position(window.gtk_window(), &x, &y);
+    if (gdk && gtk_widget_get_mapped(window.window))
+        gdk_window_get_origin(gdk, &x, &y);
+    else
+        gtk_window_get_position(window.gtk_window(), &x, &y);
     const int scale = scale_of(window);
     return {x * scale, y * scale};
 }

@@ -41,7 +41,8 @@ void resize_window(NativeWindow& window, int width, int height) {
     gtk_window_set_geometry_hints(window.gtk_window(), nullptr, &geometry, hints);
     // GTK hands the hints over at its next layout; a size and place asked at once must not
     // meet the old ones at the window manager.
-    if (GdkWindow* gdk = gtk_widget_get_window(window.window)) gdk_window_set_geometry_hints(gdk, &geometry, hints);
+    if (GdkWindow* gdk = gtk_widget_get_window(window.window))
+        gdk_window_set_geometry_hints(gdk, &geometry, hints);
     window.width = width;
     window.height = height;
     gtk_window_set_default_size(window.gtk_window(), width, height);
@@ -67,7 +68,8 @@ void GtkBackend::apply_builder(NativeWindow& window, const WindowBuilder& builde
         LogicalSize{WindowBuilder::default_width, WindowBuilder::default_height});
     resize_window(window, static_cast<int>(size.width), static_cast<int>(size.height));
     if (builder.position) {
-        window.requested_at = std::pair{static_cast<int>(builder.position->x), static_cast<int>(builder.position->y)};
+        window.requested_at = std::pair{static_cast<int>(builder.position->x),
+                                        static_cast<int>(builder.position->y)};
         place(window);
     }
 }
@@ -80,8 +82,10 @@ void GtkBackend::show_window(NativeWindow& window) {
     // Unmapping drops the window manager's state: ask for keep-above again before mapping.
     gtk_window_set_keep_above(window.gtk_window(), window.always_on_top);
     if (!gtk_widget_get_visible(window.window)) {
-        if (window.requested_at) place(window);
-        else if (window.hidden_at) gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
+        if (window.requested_at)
+            place(window);
+        else if (window.hidden_at)
+            gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
     }
     manage_before_mapping(window);
     gtk_widget_show(window.window);
@@ -107,8 +111,10 @@ bool GtkBackend::is_visible(uint64_t id) {
 }
 
 void GtkBackend::set_minimized(uint64_t id, bool minimized) {
-    if (minimized) gtk_window_iconify(at(id).gtk_window());
-    else gtk_window_deiconify(at(id).gtk_window());
+    if (minimized)
+        gtk_window_iconify(at(id).gtk_window());
+    else
+        gtk_window_deiconify(at(id).gtk_window());
 }
 
 void GtkBackend::set_focus(uint64_t id) {
@@ -123,7 +129,8 @@ void GtkBackend::set_focus(uint64_t id) {
     if (window.unmanaged) return focus_unmanaged(window);
     GdkWindow* gdk = gtk_widget_get_window(window.window);
     // A real timestamp: window managers refuse a focus request stamped "current time".
-    gtk_window_present_with_time(window.gtk_window(), gdk ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME);
+    gtk_window_present_with_time(window.gtk_window(),
+                                 gdk ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME);
 }
 
 void GtkBackend::set_closable(uint64_t id, bool closable) {
@@ -152,8 +159,10 @@ void GtkBackend::set_ignore_cursor_events(uint64_t id, bool ignore) {
 void GtkBackend::set_fullscreen(uint64_t id, bool fullscreen) {
     NativeWindow& window = at(id);
     window.fullscreen = fullscreen;
-    if (fullscreen) gtk_window_fullscreen(window.gtk_window());
-    else gtk_window_unfullscreen(window.gtk_window());
+    if (fullscreen)
+        gtk_window_fullscreen(window.gtk_window());
+    else
+        gtk_window_unfullscreen(window.gtk_window());
 }
 
 void GtkBackend::start_dragging(uint64_t id) {
@@ -192,7 +201,9 @@ void GtkBackend::set_keyboard_grab(uint64_t id, bool grab) {
     // An active grab outranks every passive key grab, ours and other programs': each chord
     // reaches this window's page and none fires a global hotkey.
     GdkWindow* native = gtk_widget_get_window(window.window);
-    if (native) gdk_seat_grab(seat, native, GDK_SEAT_CAPABILITY_KEYBOARD, TRUE, nullptr, nullptr, nullptr, nullptr);
+    if (native)
+        gdk_seat_grab(seat, native, GDK_SEAT_CAPABILITY_KEYBOARD, TRUE, nullptr, nullptr, nullptr,
+                      nullptr);
 }
 
 }  // namespace fw::gtk

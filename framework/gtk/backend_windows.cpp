@@ -17,11 +17,10 @@ struct WindowRef {
 };
 
 template <class Handler>
-void connect(gpointer instance, const char* signal, Handler handler, GtkBackend* backend,
-             uint64_t id) {
-    g_signal_connect_data(instance, signal, G_CALLBACK(handler), new WindowRef{backend, id},
-                          [](gpointer data, GClosure*) { delete static_cast<WindowRef*>(data); },
-                          GConnectFlags{});
+void connect(gpointer instance, const char* signal, Handler handler, GtkBackend* backend, uint64_t id) {
+    g_signal_connect_data(
+        instance, signal, G_CALLBACK(handler), new WindowRef{backend, id},
+        [](gpointer data, GClosure*) { delete static_cast<WindowRef*>(data); }, GConnectFlags{});
 }
 
 gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
@@ -132,7 +131,9 @@ void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
     WebKitUserContentManager* content = make_page_content(builder.label, builder.initialization_script);
     WebKitWebView* view = web_context().create_view(content, related_view());
     g_object_unref(content);  // the view holds it
-    serve_page_messages(view, [this, id](const std::string& text) { if (find(id)) host_->page_message(id, text); });
+    serve_page_messages(view, [this, id](const std::string& text) {
+        if (find(id)) host_->page_message(id, text);
+    });
     keep_on_own_pages(view);
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     auto& window = *windows_.emplace(id, std::make_unique<NativeWindow>(id, widget, view)).first->second;
@@ -160,9 +161,8 @@ void GtkBackend::close_window(uint64_t id) {
 }
 
 void GtkBackend::eval(uint64_t id, const std::string& script) {
-    webkit_web_view_evaluate_javascript(at(id).view, script.c_str(),
-                                        static_cast<gssize>(script.size()), nullptr, nullptr,
-                                        nullptr, nullptr, nullptr);
+    webkit_web_view_evaluate_javascript(at(id).view, script.c_str(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace fw::gtk

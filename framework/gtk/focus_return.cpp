@@ -42,11 +42,14 @@ void GtkBackend::focus_changed(uint64_t id, bool focused) {
         std::erase(focus_order_, id);
         return focus_order_.push_back(id);
     }
-    g_timeout_add(focus_settle_ms, [](gpointer data) {
-        // Focus that left the program for another one's window ends the chain.
-        if (!program_has_focus()) static_cast<GtkBackend*>(data)->focus_order_.clear();
-        return G_SOURCE_REMOVE;
-    }, this);
+    g_timeout_add(
+        focus_settle_ms,
+        [](gpointer data) {
+            // Focus that left the program for another one's window ends the chain.
+            if (!program_has_focus()) static_cast<GtkBackend*>(data)->focus_order_.clear();
+            return G_SOURCE_REMOVE;
+        },
+        this);
 }
 
 void GtkBackend::hand_on_focus(uint64_t leaving) {
@@ -66,15 +69,16 @@ void GtkBackend::hand_focus_back() {
 
 void GtkBackend::activate_on_click(uint64_t id) {
     NativeWindow* window = find(id);
-    if (window && window->unmanaged && !gtk_window_has_toplevel_focus(window->gtk_window())) set_focus(id);
+    if (window && window->unmanaged && !gtk_window_has_toplevel_focus(window->gtk_window()))
+        set_focus(id);
 }
 
 void GtkBackend::watch_clicks(NativeWindow& window) {
     GtkGesture* press = gtk_gesture_multi_press_new(window.window);
     gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(press), GTK_PHASE_CAPTURE);
-    g_signal_connect_data(press, "pressed", G_CALLBACK(on_press), new ClickRef{this, window.id},
-                          [](gpointer data, GClosure*) { delete static_cast<ClickRef*>(data); },
-                          GConnectFlags{});
+    g_signal_connect_data(
+        press, "pressed", G_CALLBACK(on_press), new ClickRef{this, window.id},
+        [](gpointer data, GClosure*) { delete static_cast<ClickRef*>(data); }, GConnectFlags{});
     // The gesture lives as long as the window.
     g_object_set_data_full(G_OBJECT(window.window), "tavrel-click", press, g_object_unref);
 }

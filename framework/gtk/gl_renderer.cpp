@@ -25,8 +25,8 @@ std::optional<std::string> renderer_of_context(EGLDisplay display) {
     if (surface == EGL_NO_SURFACE) return {};
     const EGLint context_attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLContext context = eglBindAPI(EGL_OPENGL_ES_API)
-        ? eglCreateContext(display, config, EGL_NO_CONTEXT, context_attributes)
-        : EGL_NO_CONTEXT;
+                             ? eglCreateContext(display, config, EGL_NO_CONTEXT, context_attributes)
+                             : EGL_NO_CONTEXT;
     std::optional<std::string> renderer;
     if (context != EGL_NO_CONTEXT && eglMakeCurrent(display, surface, surface, context)) {
         if (const auto* name = glGetString(GL_RENDERER)) renderer = reinterpret_cast<const char*>(name);
@@ -70,11 +70,9 @@ bool is_software_renderer(std::string_view renderer) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     constexpr std::array<std::string_view, 6> software = {
-        "llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader",
-        "basic render driver"};
-    return std::any_of(software.begin(), software.end(), [&](std::string_view name) {
-        return lower.find(name) != std::string::npos;
-    });
+        "llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "basic render driver"};
+    return std::any_of(software.begin(), software.end(),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
 }  // namespace fw::gtk

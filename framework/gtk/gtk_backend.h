@@ -10,8 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "fw/clock.h"
 #include "fw/backend.h"
+#include "fw/clock.h"
+#include "fw/xdg_autostart.h"
 #include "main_loop.h"
 #include "native_window.h"
 #include "shell.h"
@@ -19,7 +20,6 @@
 #include "x11_desktop.h"
 #include "x11_mouse_hook.h"
 #include "x11_shortcuts.h"
-#include "fw/xdg_autostart.h"
 
 namespace fw::gtk {
 

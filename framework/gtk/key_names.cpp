@@ -11,18 +11,41 @@
 namespace fw::gtk {
 namespace {
 
-struct NamedKey { std::string_view name; KeySym symbol; };
+struct NamedKey {
+    std::string_view name;
+    KeySym symbol;
+};
 
 constexpr NamedKey named_keys[] = {
-    {"Space", XK_space}, {"Enter", XK_Return}, {"Return", XK_Return}, {"Tab", XK_Tab},
-    {"Escape", XK_Escape}, {"Esc", XK_Escape}, {"Backspace", XK_BackSpace},
-    {"Delete", XK_Delete}, {"Insert", XK_Insert}, {"Home", XK_Home}, {"End", XK_End},
-    {"PageUp", XK_Page_Up}, {"PageDown", XK_Page_Down}, {"Up", XK_Up}, {"Down", XK_Down},
-    {"Left", XK_Left}, {"Right", XK_Right}, {"Minus", XK_minus}, {"Equal", XK_equal},
-    {"Comma", XK_comma}, {"Period", XK_period}, {"Slash", XK_slash},
-    {"Backslash", XK_backslash}, {"Semicolon", XK_semicolon}, {"Quote", XK_apostrophe},
-    {"BracketLeft", XK_bracketleft}, {"BracketRight", XK_bracketright},
-    {"Backquote", XK_grave}, {"PrintScreen", XK_Print},
+    {"Space", XK_space},
+    {"Enter", XK_Return},
+    {"Return", XK_Return},
+    {"Tab", XK_Tab},
+    {"Escape", XK_Escape},
+    {"Esc", XK_Escape},
+    {"Backspace", XK_BackSpace},
+    {"Delete", XK_Delete},
+    {"Insert", XK_Insert},
+    {"Home", XK_Home},
+    {"End", XK_End},
+    {"PageUp", XK_Page_Up},
+    {"PageDown", XK_Page_Down},
+    {"Up", XK_Up},
+    {"Down", XK_Down},
+    {"Left", XK_Left},
+    {"Right", XK_Right},
+    {"Minus", XK_minus},
+    {"Equal", XK_equal},
+    {"Comma", XK_comma},
+    {"Period", XK_period},
+    {"Slash", XK_slash},
+    {"Backslash", XK_backslash},
+    {"Semicolon", XK_semicolon},
+    {"Quote", XK_apostrophe},
+    {"BracketLeft", XK_bracketleft},
+    {"BracketRight", XK_bracketright},
+    {"Backquote", XK_grave},
+    {"PrintScreen", XK_Print},
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 // One window of the application: its GTK window and the web view showing its page.
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>

@@ -26,9 +26,8 @@ const PageAsset* find_page_asset(std::string_view request_path) {
 std::optional<std::string> page_asset_bytes(const PageAsset& asset) {
     std::string out(asset.size, '\0');
     std::size_t decoded = asset.size;
-    const auto result = BrotliDecoderDecompress(
-        asset.compressed_size, page_blob() + asset.offset, &decoded,
-        reinterpret_cast<uint8_t*>(out.data()));
+    const auto result = BrotliDecoderDecompress(asset.compressed_size, page_blob() + asset.offset,
+                                                &decoded, reinterpret_cast<uint8_t*>(out.data()));
     if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != asset.size) return std::nullopt;
     return out;
 }

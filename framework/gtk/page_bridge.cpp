@@ -16,8 +16,8 @@ void add_script(WebKitUserContentManager* content, const std::string& source) {
     const std::string own_pages = std::string(own_origin) + "/*";
     const char* const allowed[] = {own_pages.c_str(), nullptr};
     WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
+        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+        allowed, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 }
@@ -38,9 +38,13 @@ void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result
 std::string bridge_script(const std::string& label) {
     // The label is written as JSON text, so no label can change what the script does.
     return "(function () {\n"
-           "  const channel = window.webkit.messageHandlers." + std::string(handler_name) + ";\n"
+           "  const channel = window.webkit.messageHandlers." +
+           std::string(handler_name) +
+           ";\n"
            "  window.__TAVREL_IPC__ = {\n"
-           "    label: " + nlohmann::json(label).dump() + ",\n"
+           "    label: " +
+           nlohmann::json(label).dump() +
+           ",\n"
            "    post(message) { channel.postMessage(String(message)); },\n"
            "    receive() {},\n"
            "    event() {},\n"

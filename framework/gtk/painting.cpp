@@ -33,8 +33,10 @@ PaintingChoice choose_painting() {
     // to choose visuals for GL drawing, which nothing of ours does.
     if (!direct) setenv(gdk_gl_variable, "disable", 0);
     PaintingChoice choice = user_value || direct
-        ? painting_for(user_value, desktop_gl_renderer)
-        : PaintingChoice{true, "the X server offers no direct rendering, so GL draws on the CPU"};
+                                ? painting_for(user_value, desktop_gl_renderer)
+                                : PaintingChoice{
+                                      true,
+                                      "the X server offers no direct rendering, so GL draws on the CPU"};
     if (choice.cpu && !user_value) setenv(cpu_variable, "1", 1);
     return choice;
 }

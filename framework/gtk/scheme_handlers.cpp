@@ -12,16 +12,19 @@
 namespace fw::gtk {
 namespace {
 
-struct MimeType { std::string_view extension; const char* type; };
+struct MimeType {
+    std::string_view extension;
+    const char* type;
+};
 
 constexpr MimeType mime_types[] = {
-    {".html", "text/html"}, {".js", "text/javascript"}, {".mjs", "text/javascript"},
-    {".css", "text/css"}, {".json", "application/json"}, {".svg", "image/svg+xml"},
-    {".png", "image/png"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
-    {".gif", "image/gif"}, {".webp", "image/webp"}, {".ico", "image/x-icon"},
-    {".cur", "image/x-icon"}, {".woff", "font/woff"}, {".woff2", "font/woff2"},
-    {".ttf", "font/ttf"}, {".otf", "font/otf"}, {".mp3", "audio/mpeg"},
-    {".wav", "audio/wav"}, {".ogg", "audio/ogg"}, {".txt", "text/plain"},
+    {".html", "text/html"},        {".js", "text/javascript"},    {".mjs", "text/javascript"},
+    {".css", "text/css"},          {".json", "application/json"}, {".svg", "image/svg+xml"},
+    {".png", "image/png"},         {".jpg", "image/jpeg"},        {".jpeg", "image/jpeg"},
+    {".gif", "image/gif"},         {".webp", "image/webp"},       {".ico", "image/x-icon"},
+    {".cur", "image/x-icon"},      {".woff", "font/woff"},        {".woff2", "font/woff2"},
+    {".ttf", "font/ttf"},          {".otf", "font/otf"},          {".mp3", "audio/mpeg"},
+    {".wav", "audio/wav"},         {".ogg", "audio/ogg"},         {".txt", "text/plain"},
     {".wasm", "application/wasm"}, {".map", "application/json"},
 };
 
@@ -31,8 +34,8 @@ void finish_not_found(WebKitURISchemeRequest* request) {
     g_error_free(error);
 }
 
-void finish(WebKitURISchemeRequest* request, GInputStream* body, gint64 length,
-            const char* type, SoupMessageHeaders* headers) {
+void finish(WebKitURISchemeRequest* request, GInputStream* body, gint64 length, const char* type,
+            SoupMessageHeaders* headers) {
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(body, length);
     webkit_uri_scheme_response_set_content_type(response, type);
     webkit_uri_scheme_response_set_http_headers(response, headers);
@@ -95,8 +98,7 @@ void serve_page(WebKitURISchemeRequest* request, const std::string& content_secu
     g_bytes_unref(data);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     if (!content_security_policy.empty())
-        soup_message_headers_append(headers, "Content-Security-Policy",
-                                    content_security_policy.c_str());
+        soup_message_headers_append(headers, "Content-Security-Policy", content_security_policy.c_str());
     finish(request, body, length, mime_type_for(std::string(asset->path)), headers);
 }
 
@@ -104,10 +106,13 @@ void serve_local_file(WebKitURISchemeRequest* request, const LocalFileScope& sco
     const char* raw = webkit_uri_scheme_request_get_path(request);
     // The path is "/" followed by the encoded absolute path.
     const std::string path = unescaped(raw && raw[0] == '/' ? raw + 1 : raw);
-    const auto verdict = from_own_page(request) ? scope.judge(path)
-                                                : LocalFileScope::Verdict{LocalFileScope::Answer::forbidden, {}};
-    if (verdict.answer == LocalFileScope::Answer::forbidden) return finish_status(request, 403, "Forbidden");
-    if (verdict.answer == LocalFileScope::Answer::not_found) return finish_status(request, 404, "Not Found");
+    const auto verdict = from_own_page(request)
+                             ? scope.judge(path)
+                             : LocalFileScope::Verdict{LocalFileScope::Answer::forbidden, {}};
+    if (verdict.answer == LocalFileScope::Answer::forbidden)
+        return finish_status(request, 403, "Forbidden");
+    if (verdict.answer == LocalFileScope::Answer::not_found)
+        return finish_status(request, 404, "Not Found");
     GFile* file = g_file_new_for_path(verdict.file.c_str());
     GFileInputStream* body = g_file_read(file, nullptr, nullptr);
     g_object_unref(file);

@@ -28,8 +28,8 @@ void on_notified(GObject* source, GAsyncResult* result, gpointer) {
 std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
                                            const std::function<void()>& before_closing) {
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
-        options.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
-        GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+        options.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL,
+        "_Save", GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     gtk_file_chooser_set_current_name(chooser, options.default_name.c_str());
@@ -46,9 +46,11 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
     // leave the keyboard with the window that had it. Asked with the server's time once
     // the dialog is mapped, it takes the focus.
     g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer) {
-        gtk_window_present_with_time(GTK_WINDOW(widget), gdk_x11_get_server_time(gtk_widget_get_window(widget)));
-        return FALSE;
-    }), nullptr);
+                         gtk_window_present_with_time(
+                             GTK_WINDOW(widget), gdk_x11_get_server_time(gtk_widget_get_window(widget)));
+                         return FALSE;
+                     }),
+                     nullptr);
     std::optional<std::string> path;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
         char* name = gtk_file_chooser_get_filename(chooser);
@@ -85,12 +87,12 @@ void Shell::remove_tray() {
 void Shell::notify(const std::string& app_name, const std::string& body) {
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (!bus) return fw::log::warn("fw::gtk", "notification not shown: no session bus");
-    g_dbus_connection_call(
-        bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-        "org.freedesktop.Notifications", "Notify",
-        g_variant_new("(susssasa{sv}i)", app_name.c_str(), 0u, "", app_name.c_str(),
-                      body.c_str(), nullptr, nullptr, -1),
-        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_notified, nullptr);
+    g_dbus_connection_call(bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                           "org.freedesktop.Notifications", "Notify",
+                           g_variant_new("(susssasa{sv}i)", app_name.c_str(), 0u, "", app_name.c_str(),
+                                         body.c_str(), nullptr, nullptr, -1),
+                           G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_notified,
+                           nullptr);
     g_object_unref(bus);
 }
 

@@ -48,15 +48,15 @@ GDBusNodeInfo* node_info() {
 
 // A call is answered before the program acts on it: the click may end the program (quit)
 // or hold the main loop for long (a dialog), and the tray host waits for the answer.
-void on_item_call(GDBusConnection*, const char*, const char*, const char*, const char* method,
-                  GVariant*, GDBusMethodInvocation* invocation, gpointer data) {
+void on_item_call(GDBusConnection*, const char*, const char*, const char*, const char* method, GVariant*,
+                  GDBusMethodInvocation* invocation, gpointer data) {
     const std::string name = method;
     g_dbus_method_invocation_return_value(invocation, nullptr);
     static_cast<SniTray*>(data)->item_method(name);
 }
 
-GVariant* on_item_property(GDBusConnection*, const char*, const char*, const char*,
-                           const char* name, GError**, gpointer data) {
+GVariant* on_item_property(GDBusConnection*, const char*, const char*, const char*, const char* name,
+                           GError**, gpointer data) {
     return static_cast<SniTray*>(data)->item_property(name);
 }
 
@@ -65,7 +65,8 @@ void on_menu_call(GDBusConnection*, const char*, const char*, const char*, const
     auto* tray = static_cast<SniTray*>(data);
     const std::string name = method;
     if (name == "GetLayout") {
-        g_dbus_method_invocation_return_value(invocation, g_variant_new("(u@(ia{sv}av))", 1u, tray->menu_layout()));
+        g_dbus_method_invocation_return_value(invocation,
+                                              g_variant_new("(u@(ia{sv}av))", 1u, tray->menu_layout()));
     } else if (name == "Event") {
         int32_t item = 0;
         const char* event_id = nullptr;
@@ -78,8 +79,8 @@ void on_menu_call(GDBusConnection*, const char*, const char*, const char*, const
     }
 }
 
-GVariant* on_menu_property(GDBusConnection*, const char*, const char*, const char*,
-                           const char* name, GError**, gpointer) {
+GVariant* on_menu_property(GDBusConnection*, const char*, const char*, const char*, const char* name,
+                           GError**, gpointer) {
     const std::string property = name;
     if (property == "Version") return g_variant_new_uint32(3);
     if (property == "TextDirection") return g_variant_new_string("ltr");
@@ -96,7 +97,8 @@ GVariant* menu_entry(int32_t id, const MenuEntry& entry) {
         g_variant_builder_add(&properties, "{sv}", "label", g_variant_new_string(item->title.c_str()));
     else
         g_variant_builder_add(&properties, "{sv}", "type", g_variant_new_string("separator"));
-    return g_variant_new("(ia{sv}@av)", id, &properties, g_variant_new_array(G_VARIANT_TYPE_VARIANT, nullptr, 0));
+    return g_variant_new("(ia{sv}@av)", id, &properties,
+                         g_variant_new_array(G_VARIANT_TYPE_VARIANT, nullptr, 0));
 }
 
 }  // namespace
@@ -105,9 +107,9 @@ bool SniTray::watcher_present() {
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (!bus) return false;
     GVariant* reply = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-        "NameHasOwner", g_variant_new("(s)", "org.kde.StatusNotifierWatcher"),
-        G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", "org.kde.StatusNotifierWatcher"), G_VARIANT_TYPE("(b)"),
+        G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
     gboolean present = FALSE;
     if (reply) {
         g_variant_get(reply, "(b)", &present);
@@ -119,19 +121,21 @@ bool SniTray::watcher_present() {
 
 SniTray::SniTray(const TrayIcon& icon, const std::string& picture,
                  std::function<void(const TrayEvent&)> on_event)
-    : icon_(icon), picture_(picture), on_event_(std::move(on_event)),
+    : icon_(icon),
+      picture_(picture),
+      on_event_(std::move(on_event)),
       bus_(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)),
       service_("org.kde.StatusNotifierItem-" + std::to_string(getpid()) + "-1") {
-    item_registration_ = g_dbus_connection_register_object(
-        bus_, item_path, node_info()->interfaces[0], &item_vtable, this, nullptr, nullptr);
-    menu_registration_ = g_dbus_connection_register_object(
-        bus_, menu_path, node_info()->interfaces[1], &menu_vtable, this, nullptr, nullptr);
+    item_registration_ = g_dbus_connection_register_object(bus_, item_path, node_info()->interfaces[0],
+                                                           &item_vtable, this, nullptr, nullptr);
+    menu_registration_ = g_dbus_connection_register_object(bus_, menu_path, node_info()->interfaces[1],
+                                                           &menu_vtable, this, nullptr, nullptr);
     name_owner_ = g_bus_own_name_on_connection(bus_, service_.c_str(), G_BUS_NAME_OWNER_FLAGS_NONE,
                                                nullptr, nullptr, nullptr, nullptr);
     g_dbus_connection_call(bus_, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
                            "org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem",
-                           g_variant_new("(s)", service_.c_str()), nullptr,
-                           G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+                           g_variant_new("(s)", service_.c_str()), nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
+                           nullptr, nullptr, nullptr);
 }
 
 SniTray::~SniTray() {

@@ -45,8 +45,9 @@ GtkWidget* build_menu(const TrayMenu& model, TrayIconView* tray) {
 TrayIconView::TrayIconView(const TrayIcon& icon, const std::string& picture,
                            std::function<void(const TrayEvent&)> on_event)
     : id_(icon.id), on_event_(std::move(on_event)) {
-    GtkStatusIcon* status = picture.empty() ? gtk_status_icon_new_from_icon_name("application-x-executable")
-                                            : gtk_status_icon_new_from_file(picture.c_str());
+    GtkStatusIcon* status = picture.empty()
+                                ? gtk_status_icon_new_from_icon_name("application-x-executable")
+                                : gtk_status_icon_new_from_file(picture.c_str());
     gtk_status_icon_set_tooltip_text(status, icon.tooltip.c_str());
     gtk_status_icon_set_title(status, icon.tooltip.c_str());
     g_signal_connect(status, "button-press-event", G_CALLBACK(on_button), this);
@@ -63,8 +64,7 @@ TrayIconView::~TrayIconView() {
 }
 
 void TrayIconView::popup_menu(guint button, guint32 time) {
-    gtk_menu_popup(GTK_MENU(menu_), nullptr, nullptr, gtk_status_icon_position_menu, icon_,
-                   button, time);
+    gtk_menu_popup(GTK_MENU(menu_), nullptr, nullptr, gtk_status_icon_position_menu, icon_, button, time);
 }
 
 G_GNUC_END_IGNORE_DEPRECATIONS

@@ -67,8 +67,10 @@ gboolean poll_remap(gpointer data) {
 bool covers_a_monitor(const NativeWindow& window) {
     if (gtk_window_get_decorated(window.gtk_window())) return false;
     int x = 0, y = 0;
-    if (window.requested_at) std::tie(x, y) = *window.requested_at;
-    else gtk_window_get_position(window.gtk_window(), &x, &y);
+    if (window.requested_at)
+        std::tie(x, y) = *window.requested_at;
+    else
+        gtk_window_get_position(window.gtk_window(), &x, &y);
     GdkDisplay* display = gtk_widget_get_display(window.window);
     for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
         GdkRectangle area{};
@@ -79,15 +81,15 @@ bool covers_a_monitor(const NativeWindow& window) {
     return false;
 }
 
-
 std::vector<unsigned long> window_list(Display* d, ::Window window, const char* name, Atom type) {
     Atom actual = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> out;
-    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 4096, False, type, &actual,
-                           &format, &count, &after, &data) == Success && data && format == 32) {
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 4096, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
         const auto* values = reinterpret_cast<unsigned long*>(data);
         out.assign(values, values + count);
     }
@@ -111,7 +113,8 @@ void stack_under(Display* d, ::Window window, ::Window sibling) {
 // HWND_NOTOPMOST's place: over the highest managed window that is not kept above, or under
 // every managed window when all are. The window manager may list the window still, just
 // after it was made unmanaged.
-template <class KeptAbove> void stack_under_kept_above(Display* d, ::Window window, KeptAbove kept_above) {
+template <class KeptAbove>
+void stack_under_kept_above(Display* d, ::Window window, KeptAbove kept_above) {
     auto clients = window_list(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
     std::erase(clients, window);
     if (clients.empty()) return static_cast<void>(XRaiseWindow(d, window));
@@ -139,10 +142,15 @@ std::vector<::Window> root_children(Display* d) {  // bottom to top
 // structure, which GDK does not ask for and must not take for the root's own).
 bool of_root_children(const XEvent& e, ::Window root) {
     switch (e.type) {
-    case ConfigureNotify: return e.xconfigure.event == root && e.xconfigure.window != root;
-    case CirculateNotify: case CreateNotify: case DestroyNotify: case GravityNotify:
-    case MapNotify: case ReparentNotify: case UnmapNotify: return e.xany.window == root;
-    default: return false;
+        case ConfigureNotify: return e.xconfigure.event == root && e.xconfigure.window != root;
+        case CirculateNotify:
+        case CreateNotify:
+        case DestroyNotify:
+        case GravityNotify:
+        case MapNotify:
+        case ReparentNotify:
+        case UnmapNotify: return e.xany.window == root;
+        default: return false;
     }
 }
 
@@ -157,10 +165,10 @@ GdkFilterReturn on_root_event(GdkXEvent* xevent, GdkEvent*, gpointer data) {
         static_cast<GtkBackend*>(data)->band_may_have_changed(0);
         return GDK_FILTER_CONTINUE;
     }
-    if (!of_root_children(e, DefaultRootWindow(e.xany.display)))
-        return GDK_FILTER_CONTINUE;
+    if (!of_root_children(e, DefaultRootWindow(e.xany.display))) return GDK_FILTER_CONTINUE;
     if (e.type == ConfigureNotify || e.type == MapNotify)
-        static_cast<GtkBackend*>(data)->band_may_have_changed(e.type == MapNotify ? e.xmap.window : e.xconfigure.window);
+        static_cast<GtkBackend*>(data)->band_may_have_changed(e.type == MapNotify ? e.xmap.window
+                                                                                  : e.xconfigure.window);
     return GDK_FILTER_REMOVE;
 }
 
@@ -202,10 +210,12 @@ void GtkBackend::band_may_have_changed(unsigned long restacked) {
     });
     if (ours || band_check_pending_) return;
     band_check_pending_ = true;
-    g_idle_add([](gpointer data) {
-        static_cast<GtkBackend*>(data)->keep_band(false);
-        return G_SOURCE_REMOVE;
-    }, this);
+    g_idle_add(
+        [](gpointer data) {
+            static_cast<GtkBackend*>(data)->keep_band(false);
+            return G_SOURCE_REMOVE;
+        },
+        this);
 }
 
 void GtkBackend::keep_band(bool settled) {
@@ -219,7 +229,8 @@ void GtkBackend::keep_band(bool settled) {
         return it == order.end() ? nowhere : static_cast<std::size_t>(it - order.begin());
     };
     std::size_t lowest_kept_above = nowhere, highest_managed = 0;
-    for (unsigned long client : window_list(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
+    for (unsigned long client :
+         window_list(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
         const std::size_t at = place_of(top_level_of(d, client));
         if (at == nowhere) continue;
         highest_managed = std::max(highest_managed, at);
@@ -228,9 +239,10 @@ void GtkBackend::keep_band(bool settled) {
     ::Window focus = 0;
     int revert = 0;
     XGetInputFocus(d, &focus, &revert);
-    const bool focus_managed = focus > PointerRoot && !std::ranges::any_of(windows_, [&](const auto& entry) {
-        return entry.second->unmanaged && xid_of(*entry.second) == focus;
-    });
+    const bool focus_managed = focus > PointerRoot &&
+                               !std::ranges::any_of(windows_, [&](const auto& entry) {
+                                   return entry.second->unmanaged && xid_of(*entry.second) == focus;
+                               });
     const ::Window focused_frame = focus_managed ? top_level_of(d, focus) : 0;
     const std::size_t focused_at = focused_frame ? place_of(focused_frame) : nowhere;
     for (auto& [id, window] : windows_) {
@@ -238,12 +250,16 @@ void GtkBackend::keep_band(bool settled) {
         if (!window->unmanaged) {
             const std::size_t frame_at = place_of(top_level_of(d, xid_of(*window)));
             const bool lifted = !window->always_on_top && covers_a_monitor(*window) &&
-                                lowest_kept_above != nowhere && frame_at != nowhere && frame_at > lowest_kept_above;
+                                lowest_kept_above != nowhere && frame_at != nowhere &&
+                                frame_at > lowest_kept_above;
             if (lifted && !settled) {
-                g_timeout_add(restack_settle_ms, [](gpointer data) {
-                    static_cast<GtkBackend*>(data)->keep_band(true);
-                    return G_SOURCE_REMOVE;
-                }, this);
+                g_timeout_add(
+                    restack_settle_ms,
+                    [](gpointer data) {
+                        static_cast<GtkBackend*>(data)->keep_band(true);
+                        return G_SOURCE_REMOVE;
+                    },
+                    this);
             } else if (lifted) {
                 lifts_full_screen_ = true;
                 update_management(*window);
@@ -252,7 +268,8 @@ void GtkBackend::keep_band(bool settled) {
         }
         const std::size_t at = place_of(xid_of(*window));
         if (at == nowhere) continue;
-        if (window->always_on_top ? at < highest_managed : lowest_kept_above != nowhere && at > lowest_kept_above)
+        if (window->always_on_top ? at < highest_managed
+                                  : lowest_kept_above != nowhere && at > lowest_kept_above)
             raise_in_band(*window);
         else if (!window->always_on_top && focused_at != nowhere && at > focused_at)
             stack_under(d, xid_of(*window), focused_frame);
@@ -318,7 +335,8 @@ void GtkBackend::manage_before_mapping(NativeWindow& window) {
 
 void GtkBackend::raise_in_band(NativeWindow& window) {
     if (!gtk_widget_get_mapped(window.window)) return;
-    if (!window.unmanaged || window.always_on_top) return gdk_window_raise(gtk_widget_get_window(window.window));
+    if (!window.unmanaged || window.always_on_top)
+        return gdk_window_raise(gtk_widget_get_window(window.window));
     GdkDisplay* display = gtk_widget_get_display(window.window);
     gdk_x11_display_error_trap_push(display);  // a window of another program may be gone
     Display* d = xdisplay_of(window);

@@ -27,7 +27,8 @@ WebKitWebContext* make_context(const std::filesystem::path& data_dir) {
 
 WebContext::WebContext(const std::filesystem::path& data_dir, std::string content_security_policy,
                        std::vector<std::string> asset_scope)
-    : context_(make_context(data_dir)), csp_(std::move(content_security_policy)),
+    : context_(make_context(data_dir)),
+      csp_(std::move(content_security_policy)),
       local_files_(data_dir, std::move(asset_scope)) {
     webkit_web_context_set_sandbox_enabled(context_, TRUE);
     webkit_web_context_register_uri_scheme(context_, "tavrel", on_page_request, this, nullptr);
@@ -45,11 +46,12 @@ WebContext::WebContext(const std::filesystem::path& data_dir, std::string conten
 WebContext::~WebContext() { g_object_unref(context_); }
 
 WebKitWebView* WebContext::create_view(WebKitUserContentManager* content, WebKitWebView* related) {
-    GObject* view = related
-        ? static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,
-                                             "user-content-manager", content, nullptr))
-        : static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
-                                             "user-content-manager", content, nullptr));
+    GObject* view = related ? static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view",
+                                                                 related, "user-content-manager", content,
+                                                                 nullptr))
+                            : static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
+                                                                 context_, "user-content-manager",
+                                                                 content, nullptr));
     return WEBKIT_WEB_VIEW(view);
 }
 

@@ -29,10 +29,11 @@ bool read_drawable(Display* d, ShmImage& shm, Drawable from, const Area& area, I
 void black_out(Image& image, const Area& area, const std::vector<Area>& parts) {
     for (const Area& part : parts)
         for (unsigned row = 0; row < part.height; ++row)
-            std::memset(image.pixels.data() +
-                            static_cast<std::size_t>(part.y - area.y + static_cast<int>(row)) * image.stride +
-                            static_cast<std::size_t>(part.x - area.x) * 4,
-                        0, std::size_t{part.width} * 4);
+            std::memset(
+                image.pixels.data() +
+                    static_cast<std::size_t>(part.y - area.y + static_cast<int>(row)) * image.stride +
+                    static_cast<std::size_t>(part.x - area.x) * 4,
+                0, std::size_t{part.width} * 4);
 }
 
 // The screen's picture of `area`; where one of our protected windows is, composed from the
@@ -69,7 +70,8 @@ std::vector<Monitor> X11Desktop::monitors() {
         char* name = XGetAtomName(x_.display(), info[i].name);
         out.push_back({name ? std::optional<std::string>(name) : std::nullopt,
                        {static_cast<uint32_t>(info[i].width), static_cast<uint32_t>(info[i].height)},
-                       {info[i].x, info[i].y}, scale_.load()});
+                       {info[i].x, info[i].y},
+                       scale_.load()});
         if (name) XFree(name);
     }
     if (info) XRRFreeMonitors(info);
@@ -106,8 +108,9 @@ void X11Desktop::capture_monitor_into_impl(const Monitor& monitor, Image& out) {
 double X11Desktop::text_scale_factor_impl() {
     // The desktop's text scaling, where a desktop publishes one (GNOME's setting).
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema =
-        source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE) : nullptr;
+    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(
+                                           source, "org.gnome.desktop.interface", TRUE)
+                                     : nullptr;
     if (!schema) return 1.0;
     const bool has_key = g_settings_schema_has_key(schema, "text-scaling-factor");
     g_settings_schema_unref(schema);

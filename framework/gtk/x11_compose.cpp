@@ -75,10 +75,9 @@ void paint_background(Display* d, Picture target, const Area& area) {
 void copy_screen(Display* d, Picture target, const Area& area) {
     XRenderPictureAttributes inferiors{};
     inferiors.subwindow_mode = IncludeInferiors;
-    const Picture screen =
-        XRenderCreatePicture(d, DefaultRootWindow(d),
-                             XRenderFindVisualFormat(d, DefaultVisual(d, DefaultScreen(d))),
-                             CPSubwindowMode, &inferiors);
+    const Picture screen = XRenderCreatePicture(
+        d, DefaultRootWindow(d), XRenderFindVisualFormat(d, DefaultVisual(d, DefaultScreen(d))),
+        CPSubwindowMode, &inferiors);
     XRenderComposite(d, PictOpSrc, screen, None, target, area.x, area.y, 0, 0, 0, 0, area.width,
                      area.height);
     XRenderFreePicture(d, screen);
@@ -89,7 +88,8 @@ XserverRegion region_of(Display* d, const Area& area, const std::vector<Area>& p
     std::vector<XRectangle> rects;
     for (const Area& part : parts)
         rects.push_back({static_cast<short>(part.x - area.x), static_cast<short>(part.y - area.y),
-                         static_cast<unsigned short>(part.width), static_cast<unsigned short>(part.height)});
+                         static_cast<unsigned short>(part.width),
+                         static_cast<unsigned short>(part.height)});
     return XFixesCreateRegion(d, rects.data(), static_cast<int>(rects.size()));
 }
 
@@ -108,8 +108,8 @@ void paint_window(Display* d, Picture target, ::Window window, const XWindowAttr
     XFixesIntersectRegion(d, shape, shape, parts);
     XFixesSetPictureClipRegion(d, target, 0, 0, shape);
     const Area outer = outer_rect(a);
-    XRenderComposite(d, PictOpOver, source, None, target, 0, 0, 0, 0, outer.x - area.x,
-                     outer.y - area.y, outer.width, outer.height);
+    XRenderComposite(d, PictOpOver, source, None, target, 0, 0, 0, 0, outer.x - area.x, outer.y - area.y,
+                     outer.width, outer.height);
     XFixesSetPictureClipRegion(d, target, 0, 0, None);
     XFixesDestroyRegion(d, shape);
     XRenderFreePicture(d, source);
@@ -142,7 +142,8 @@ std::vector<Area> viewable_rects(Display* d, const std::set<::Window>& top_level
     std::vector<Area> out;
     for (::Window window : top_levels) {
         XWindowAttributes a{};
-        if (XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable) out.push_back(outer_rect(a));
+        if (XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable)
+            out.push_back(outer_rect(a));
     }
     return out;
 }
@@ -161,8 +162,8 @@ Pixmap compose_area(Display* d, const Area& area, const std::vector<Area>& parts
     const ::Window root = RootWindow(d, screen);
     const Pixmap pixmap = XCreatePixmap(d, root, area.width, area.height,
                                         static_cast<unsigned>(DefaultDepth(d, screen)));
-    const Picture target =
-        XRenderCreatePicture(d, pixmap, XRenderFindVisualFormat(d, DefaultVisual(d, screen)), 0, nullptr);
+    const Picture target = XRenderCreatePicture(
+        d, pixmap, XRenderFindVisualFormat(d, DefaultVisual(d, screen)), 0, nullptr);
     copy_screen(d, target, area);
     const XserverRegion clip = region_of(d, area, parts);
     XFixesSetPictureClipRegion(d, target, 0, 0, clip);

@@ -84,15 +84,15 @@ private:
         uint64_t screen_changes = 0;  ///< as counted when it was made
     };
     std::map<Hwnd, LastRequest> last_requests_;  ///< of our own windows
-    std::set<Hwnd> protected_windows_;  ///< own windows left out of captures
-    std::map<Hwnd, int32_t> extended_styles_;  ///< kept only: X11 has no such styles
+    std::set<Hwnd> protected_windows_;           ///< own windows left out of captures
+    std::map<Hwnd, int32_t> extended_styles_;    ///< kept only: X11 has no such styles
     std::atomic<double> scale_{1.0};
     /// Made on the first query about other programs' windows (a capture needs none).
     std::once_flag window_list_made_;
     std::unique_ptr<X11WindowList> window_list_;
 
     std::mutex cursor_mutex_;
-    std::vector<bool> cursor_is_blank_;   ///< by handle - 1
+    std::vector<bool> cursor_is_blank_;     ///< by handle - 1
     std::map<uint32_t, bool> blanked_ids_;  ///< system pointer id → blank
     bool pointer_hidden_ = false;
 };

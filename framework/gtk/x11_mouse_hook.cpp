@@ -34,10 +34,10 @@ MouseEvent to_mouse_event(const XIRawEvent& raw) {
     MouseEvent out;
     out.kind = raw.evtype == XI_RawButtonPress ? MouseEvent::Kind::Press : MouseEvent::Kind::Release;
     switch (raw.detail) {
-    case 1: out.button = MouseButton::Left; break;
-    case 2: out.button = MouseButton::Middle; break;
-    case 3: out.button = MouseButton::Right; break;
-    default: out.kind = MouseEvent::Kind::Other; break;  // the wheel (4-7) and side buttons
+        case 1: out.button = MouseButton::Left; break;
+        case 2: out.button = MouseButton::Middle; break;
+        case 3: out.button = MouseButton::Right; break;
+        default: out.kind = MouseEvent::Kind::Other; break;  // the wheel (4-7) and side buttons
     }
     return out;
 }
@@ -48,8 +48,7 @@ void read_events(Hook& hook) {
         XEvent event;
         XNextEvent(d, &event);  // the only reader of this connection: no lock needed
         XGenericEventCookie* cookie = &event.xcookie;
-        if (cookie->type != GenericEvent || cookie->extension != hook.opcode ||
-            !XGetEventData(d, cookie))
+        if (cookie->type != GenericEvent || cookie->extension != hook.opcode || !XGetEventData(d, cookie))
             continue;
         const auto mouse = to_mouse_event(*static_cast<XIRawEvent*>(cookie->data));
         XFreeEventData(d, cookie);

@@ -15,35 +15,31 @@ namespace {
 // system's own files; XFixes can only hide or show the pointer (for every program, and
 // undone by the server when our connection ends, also on a crash), so a file is told
 // apart by its name.
-bool is_blank_cursor_file(const std::filesystem::path& path) {
-    return path.stem() == "nocursor";
-}
+bool is_blank_cursor_file(const std::filesystem::path& path) { return path.stem() == "nocursor"; }
 
 /// The host names the system's own arrow and hand by their files in the system's pointer
 /// folder; on X11 the desktop's default pointer stands for them and no file is read.
-bool is_system_cursor_file(const std::string& path) {
-    return path.starts_with("C:\\Windows\\Cursors\\");
-}
+bool is_system_cursor_file(const std::string& path) { return path.starts_with("C:\\Windows\\Cursors\\"); }
 
 KeySym keysym_for_virtual_key(int vk) {
     if (vk >= 'A' && vk <= 'Z') return static_cast<KeySym>(XK_a + (vk - 'A'));
     if (vk >= '0' && vk <= '9') return static_cast<KeySym>(XK_0 + (vk - '0'));
     if (vk >= 0x70 && vk <= 0x87) return static_cast<KeySym>(XK_F1 + (vk - 0x70));
     switch (vk) {
-    case 0x08: return XK_BackSpace;
-    case 0x09: return XK_Tab;
-    case 0x0D: return XK_Return;
-    case 0x10: return XK_Shift_L;
-    case 0x11: return XK_Control_L;
-    case 0x12: return XK_Alt_L;
-    case 0x1B: return XK_Escape;
-    case 0x20: return XK_space;
-    case 0x25: return XK_Left;
-    case 0x26: return XK_Up;
-    case 0x27: return XK_Right;
-    case 0x28: return XK_Down;
-    case 0x2E: return XK_Delete;
-    default: return NoSymbol;
+        case 0x08: return XK_BackSpace;
+        case 0x09: return XK_Tab;
+        case 0x0D: return XK_Return;
+        case 0x10: return XK_Shift_L;
+        case 0x11: return XK_Control_L;
+        case 0x12: return XK_Alt_L;
+        case 0x1B: return XK_Escape;
+        case 0x20: return XK_space;
+        case 0x25: return XK_Left;
+        case 0x26: return XK_Up;
+        case 0x27: return XK_Right;
+        case 0x28: return XK_Down;
+        case 0x2E: return XK_Delete;
+        default: return NoSymbol;
     }
 }
 
@@ -85,8 +81,10 @@ bool X11Desktop::set_system_cursor_impl(CursorHandle cursor, uint32_t id) {
     const bool hide = std::ranges::any_of(blanked_ids_, [](const auto& e) { return e.second; });
     if (hide == pointer_hidden_) return true;
     auto lock = x_.lock();
-    if (hide) XFixesHideCursor(x_.display(), x_.root());
-    else XFixesShowCursor(x_.display(), x_.root());
+    if (hide)
+        XFixesHideCursor(x_.display(), x_.root());
+    else
+        XFixesShowCursor(x_.display(), x_.root());
     pointer_hidden_ = hide;
     return x_.sync_errors().empty();
 }

@@ -12,8 +12,9 @@ std::vector<unsigned long> window_property(Display* display, ::Window window, co
     unsigned char* data = nullptr;
     std::vector<unsigned long> out;
     const Atom atom = XInternAtom(display, name, False);
-    if (XGetWindowProperty(display, window, atom, 0, 4096, False, type, &actual, &format, &count,
-                           &after, &data) == Success && data && format == 32) {
+    if (XGetWindowProperty(display, window, atom, 0, 4096, False, type, &actual, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
         const auto* values = reinterpret_cast<unsigned long*>(data);
         out.assign(values, values + count);
     }
@@ -29,8 +30,9 @@ std::string window_title(Display* display, ::Window window) {
     std::string title;
     const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    if (XGetWindowProperty(display, window, name, 0, 4096, False, utf8, &actual, &format, &count,
-                           &after, &data) == Success && data && format == 8)
+    if (XGetWindowProperty(display, window, name, 0, 4096, False, utf8, &actual, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 8)
         title.assign(reinterpret_cast<char*>(data), count);
     if (data) XFree(data);
     return title;

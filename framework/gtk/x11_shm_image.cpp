@@ -21,7 +21,8 @@ void copy_bgrx(const XImage& image, Image& out) {
         return;
     }
     for (uint32_t row = 0; row < out.height; ++row)
-        std::memcpy(out.pixels.data() + std::size_t{row} * out.stride, image.data + row * line, out.stride);
+        std::memcpy(out.pixels.data() + std::size_t{row} * out.stride, image.data + row * line,
+                    out.stride);
 }
 
 bool ShmImage::read(Drawable from, int x, int y, unsigned width, unsigned height, Image& out) {
@@ -56,7 +57,8 @@ bool ShmImage::ensure(unsigned width, unsigned height) {
     segment_.readOnly = False;
     // Marked for removal at once: the segment goes when both sides have detached, also
     // when the program ends without doing so.
-    const bool attached = segment_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display_, &segment_);
+    const bool attached = segment_.shmaddr != reinterpret_cast<char*>(-1) &&
+                          XShmAttach(display_, &segment_);
     XSync(display_, False);
     shmctl(segment_.shmid, IPC_RMID, nullptr);
     if (!attached) {

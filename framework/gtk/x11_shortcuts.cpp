@@ -76,10 +76,9 @@ bool X11Shortcuts::grab_every_lock_state(const Grab& key) {
     xcb_connection_t* connection = XGetXCBConnection(x_.display());
     std::vector<xcb_void_cookie_t> requests;
     for (const unsigned modifiers : with_lock_states(key.second))
-        requests.push_back(xcb_grab_key_checked(connection, 0, static_cast<xcb_window_t>(x_.root()),
-                                                static_cast<uint16_t>(modifiers),
-                                                static_cast<xcb_keycode_t>(key.first),
-                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        requests.push_back(xcb_grab_key_checked(
+            connection, 0, static_cast<xcb_window_t>(x_.root()), static_cast<uint16_t>(modifiers),
+            static_cast<xcb_keycode_t>(key.first), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     bool granted = true;
     for (const xcb_void_cookie_t request : requests) {
         if (xcb_generic_error_t* error = xcb_request_check(connection, request)) {

@@ -59,8 +59,10 @@ void X11WindowList::read_events() {
 
 void X11WindowList::handle(const XPropertyEvent& event) {
     if (event.window == x_.root()) {
-        if (event.atom == active_atom_) read_active();
-        else if (event.atom == list_atom_) read_list();
+        if (event.atom == active_atom_)
+            read_active();
+        else if (event.atom == list_atom_)
+            read_list();
         return;
     }
     if (event.atom != class_atom_ && event.atom != title_atom_) return;
@@ -114,7 +116,8 @@ std::optional<std::string> X11WindowList::class_of(::Window window) const {
     return it->second.class_name;
 }
 
-::Window X11WindowList::find(const std::string& class_name, const std::optional<std::string>& title) const {
+::Window X11WindowList::find(const std::string& class_name,
+                             const std::optional<std::string>& title) const {
     std::scoped_lock guard(mutex_);
     const auto found = std::ranges::find_if(order_, [&](::Window w) {
         const Named& names = named_.at(w);

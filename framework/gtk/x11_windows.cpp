@@ -41,8 +41,10 @@ void X11Desktop::remove_own_window(Hwnd window) {
 
 void X11Desktop::set_content_protected(Hwnd window, bool protect) {
     std::scoped_lock guard(own_mutex_);
-    if (protect) protected_windows_.insert(window);
-    else protected_windows_.erase(window);
+    if (protect)
+        protected_windows_.insert(window);
+    else
+        protected_windows_.erase(window);
 }
 
 std::set<Hwnd> X11Desktop::protected_windows() {
@@ -68,8 +70,7 @@ bool X11Desktop::is_own(Hwnd window) {
     return own_windows_.contains(window);
 }
 
-std::vector<unsigned long> X11Desktop::property(::Window window, const char* name,
-                                                unsigned long type) {
+std::vector<unsigned long> X11Desktop::property(::Window window, const char* name, unsigned long type) {
     auto values = window_property(x_.display(), window, name, type);
     x_.take_errors();
     return values;
@@ -100,7 +101,8 @@ Hwnd X11Desktop::get_shell_window_impl() {
     return 0;
 }
 
-Hwnd X11Desktop::find_window_impl(const std::string& class_name, const std::optional<std::string>& title) {
+Hwnd X11Desktop::find_window_impl(const std::string& class_name,
+                                  const std::optional<std::string>& title) {
     return window_list().find(class_name, title);
 }
 

@@ -22,9 +22,7 @@ SimBackend::~SimBackend() {
     if (activity_observer() == &desktop_->scheduler()) install_activity_observer(nullptr);
 }
 
-void SimBackend::install_globals() {
-    install_activity_observer(&desktop_->scheduler());
-}
+void SimBackend::install_globals() { install_activity_observer(&desktop_->scheduler()); }
 
 void SimBackend::deliver(uint64_t id, std::function<void(BackendHost&)> event) {
     desktop_->scheduler().post([this, id, event = std::move(event)] {
@@ -135,8 +133,8 @@ bool SimBackend::restarted() const {
 
 PathResolver SimBackend::paths(const std::string& identifier) {
     auto home = desktop_->home();
-    return PathResolver(identifier, home / ".config", home / ".local" / "share",
-                        desktop_->resource_dir(), home / ".run");
+    return PathResolver(identifier, home / ".config", home / ".local" / "share", desktop_->resource_dir(),
+                        home / ".run");
 }
 
 Autostart& SimBackend::autostart(const std::string& product_name) {

@@ -159,9 +159,7 @@ std::optional<Monitor> SimBackend::current_monitor(uint64_t id) {
     return desktop_->monitor_of(query(id).rect());
 }
 
-std::vector<Monitor> SimBackend::available_monitors() {
-    return desktop_->monitors();
-}
+std::vector<Monitor> SimBackend::available_monitors() { return desktop_->monitors(); }
 
 RawHandle SimBackend::native_handle(uint64_t id) {
     SimWindow w = query(id);

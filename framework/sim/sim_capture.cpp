@@ -102,8 +102,10 @@ Image SimDesktop::capture_monitor_impl(const Monitor& monitor) {
     image.format = capture_format_;
     image.pixels.resize(std::size_t{image.stride} * image.height);
     draw_locked(image, monitor);
-    record_locked({{"call", "CaptureMonitor"}, {"x", monitor.position.x},
-                   {"y", monitor.position.y}, {"width", monitor.size.width},
+    record_locked({{"call", "CaptureMonitor"},
+                   {"x", monitor.position.x},
+                   {"y", monitor.position.y},
+                   {"width", monitor.size.width},
                    {"height", monitor.size.height}});
     return image;
 }

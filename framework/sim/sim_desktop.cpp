@@ -7,9 +7,7 @@
 
 namespace fw::sim {
 
-SimDesktop::SimDesktop() {
-    monitors_.push_back({"SIM-1", {1920, 1080}, {0, 0}, 1.0});
-}
+SimDesktop::SimDesktop() { monitors_.push_back({"SIM-1", {1920, 1080}, {0, 0}, 1.0}); }
 
 void SimDesktop::set_home(const std::filesystem::path& home) { store(home_, home); }
 
@@ -144,8 +142,7 @@ std::optional<Monitor> SimDesktop::monitor_from_point_impl(Point point) {
     for (const auto& m : monitors_) {
         int64_t right = int64_t{m.position.x} + m.size.width;
         int64_t bottom = int64_t{m.position.y} + m.size.height;
-        if (point.x >= m.position.x && point.x < right && point.y >= m.position.y &&
-            point.y < bottom)
+        if (point.x >= m.position.x && point.x < right && point.y >= m.position.y && point.y < bottom)
             return m;
     }
     return std::nullopt;

@@ -145,8 +145,7 @@ bool SimScheduler::idle_threads_locked() const {
     if (own_threads_ > 0) return false;
     int waiting = 0;
     for (const auto& [thread, record] : threads_)
-        if (thread != main_ && (record.waits > 0 || record.sleeping) && !record.released)
-            ++waiting;
+        if (thread != main_ && (record.waits > 0 || record.sleeping) && !record.released) ++waiting;
     return waiting >= counted_;
 }
 
@@ -162,7 +161,8 @@ void SimScheduler::settle_impl(bool pump) {
     auto last_move = std::chrono::steady_clock::now();
     for (;;) {
         if (pump)
-            while (run_one()) {}
+            while (run_one()) {
+            }
         std::unique_lock lock(mutex_);
         if (pump && !queue_.empty()) continue;
         if (idle_threads_locked()) return;

@@ -45,7 +45,7 @@ std::string SimDesktop::get_class_name_impl(Hwnd window) {
 }
 
 Hwnd SimDesktop::find_window_impl(const std::string& class_name,
-                             const std::optional<std::string>& title) {
+                                  const std::optional<std::string>& title) {
     std::lock_guard lock(mutex_);
     for (const auto& [hwnd, w] : foreign_)
         if (w.class_name == class_name && (!title || w.title == *title)) return hwnd;
@@ -99,9 +99,14 @@ bool SimDesktop::set_window_pos_impl(const SetWindowPosCall& call, const WindowP
     {
         std::lock_guard lock(mutex_);
         set_window_pos_calls_.push_back(call);
-        record_locked({{"call", "SetWindowPos"}, {"hwnd", call.window},
-                       {"insert_after", static_cast<int64_t>(call.insert_after)}, {"x", call.x},
-                       {"y", call.y}, {"cx", call.cx}, {"cy", call.cy}, {"flags", call.flags}});
+        record_locked({{"call", "SetWindowPos"},
+                       {"hwnd", call.window},
+                       {"insert_after", static_cast<int64_t>(call.insert_after)},
+                       {"x", call.x},
+                       {"y", call.y},
+                       {"cx", call.cx},
+                       {"cy", call.cy},
+                       {"flags", call.flags}});
         if (set_window_pos_fails_) return false;
         if (SimWindow* w = own_locked(call.window)) {
             place_own_locked(*w, intent, events);
@@ -153,7 +158,8 @@ int32_t SimDesktop::set_window_long_impl(Hwnd window, int index, int32_t value) 
 
 bool SimDesktop::extend_frame_into_client_area_impl(Hwnd window, Margins margins) {
     std::lock_guard lock(mutex_);
-    record_locked({{"call", "DwmExtendFrameIntoClientArea"}, {"hwnd", window},
+    record_locked({{"call", "DwmExtendFrameIntoClientArea"},
+                   {"hwnd", window},
                    {"margins", {margins.left, margins.right, margins.top, margins.bottom}}});
     return own_locked(window) != nullptr;
 }

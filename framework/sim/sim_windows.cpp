@@ -42,8 +42,7 @@ void SimDesktop::geometry_events_locked(const SimWindow& before, const SimWindow
     if (!(after.position == before.position)) events.emplace_back(after.id, Moved{});
     if (!(after.size == before.size)) events.emplace_back(after.id, Resized{});
     double scale = scale_of_locked(after.rect());
-    if (scale != scale_of_locked(before.rect()))
-        events.emplace_back(after.id, ScaleFactorChanged{scale});
+    if (scale != scale_of_locked(before.rect())) events.emplace_back(after.id, ScaleFactorChanged{scale});
 }
 
 std::optional<Monitor> SimDesktop::monitor_of_locked(const Rect& rect) const {

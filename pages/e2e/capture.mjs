@@ -24,8 +24,16 @@ const slide = `
     </div>
     <div style="flex:1.3;padding:26px;border-radius:16px;background:#fff;box-shadow:0 4px 18px rgba(0,0,0,.08)">
       <div style="font-size:20px;color:#5a5f73;margin-bottom:14px">各渠道新增（万）</div>
-      ${[['应用商店', 82], ['官网下载', 56], ['企业部署', 38], ['合作伙伴', 21]]
-        .map(([name, value]) => `<div style="display:flex;align-items:center;gap:10px;margin:8px 0;font-size:17px;color:#333"><span style="width:80px">${name}</span><span style="height:16px;width:${value * 2.4}px;border-radius:8px;background:#8885E5"></span>${value}</div>`)
+      ${[
+        ['应用商店', 82],
+        ['官网下载', 56],
+        ['企业部署', 38],
+        ['合作伙伴', 21],
+      ]
+        .map(
+          ([name, value]) =>
+            `<div style="display:flex;align-items:center;gap:10px;margin:8px 0;font-size:17px;color:#333"><span style="width:80px">${name}</span><span style="height:16px;width:${value * 2.4}px;border-radius:8px;background:#8885E5"></span>${value}</div>`,
+        )
         .join('')}
     </div>
   </div>

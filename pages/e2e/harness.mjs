@@ -15,8 +15,13 @@ const bridge_source = readFileSync(join(here, 'bridge.js'), 'utf8').trim()
 
 // Every host window is on screen at once: no page may be throttled as a background tab.
 const chromium_args = [
-  '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-  '--disable-renderer-backgrounding', '--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--no-first-run',
+  '--disable-renderer-backgrounding',
+  '--disable-background-timer-throttling',
+  '--disable-backgrounding-occluded-windows',
 ]
 if (process.getuid?.() === 0) chromium_args.push('--no-sandbox')
 
@@ -52,7 +57,9 @@ async function start() {
     const path = decodeURIComponent(new URL(route.request().url()).pathname.slice(1))
     answered_here.add(route.request().url())
     const body = await readFile(path).catch(() => null)
-    await (body ? route.fulfill({ status: 200, body, contentType: path.endsWith('.png') ? 'image/png' : undefined }) : route.fulfill({ status: 404 }))
+    await (body
+      ? route.fulfill({ status: 200, body, contentType: path.endsWith('.png') ? 'image/png' : undefined })
+      : route.fulfill({ status: 404 }))
   })
   const remote = { minimum: { version: '0.0.0' } }
   await context.route(minimum_version_url, async (route) => {
@@ -64,7 +71,11 @@ async function start() {
    * Opens one window: its label, route, size, page globals, how the bridge answers, and
    * any script of its own to run before the page (`init`).
    */
-  async function open(label, route, { width = 800, height = 600, globals = {}, answers = {}, held = [], init = '' } = {}) {
+  async function open(
+    label,
+    route,
+    { width = 800, height = 600, globals = {}, answers = {}, held = [], init = '' } = {},
+  ) {
     const page = await context.newPage()
     await page.setViewportSize({ width, height })
     const all_answers = { hotkey_list: hotkey_defaults, ...answers }
@@ -72,7 +83,8 @@ async function start() {
     if (init) await page.addInitScript(init)
     page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
     page.on('console', (message) => {
-      if (message.type() === 'error' && /Content Security Policy/i.test(message.text())) errors.push(`[${label}] ${message.text()}`)
+      if (message.type() === 'error' && /Content Security Policy/i.test(message.text()))
+        errors.push(`[${label}] ${message.text()}`)
     })
     await page.goto(server.origin + route)
     return page
@@ -171,10 +183,13 @@ export async function freeze_clock(page) {
 const drawn_shapes = '.tl-shape:not(.tl-shape-background)'
 
 /** The shapes on a canvas page, by type (a highlighter's underlay is not a shape of its own). */
-export const shape_types = (page) => page.locator(drawn_shapes).evaluateAll((nodes) => nodes.map((node) => node.dataset.shapeType))
+export const shape_types = (page) =>
+  page.locator(drawn_shapes).evaluateAll((nodes) => nodes.map((node) => node.dataset.shapeType))
 
 export const wait_for_shapes = (page, count) =>
-  page.waitForFunction((n) => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === n, count, { polling: 50 })
+  page.waitForFunction((n) => document.querySelectorAll('.tl-shape:not(.tl-shape-background)').length === n, count, {
+    polling: 50,
+  })
 
 /** Drags the mouse from (x, y) rightwards along a wave, as a hand would. */
 export async function stroke(page, y, { x = 200, to = 600, step = 20, wave = 30 } = {}) {

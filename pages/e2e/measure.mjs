@@ -7,7 +7,10 @@ import { brotliCompressSync, constants } from 'node:zlib'
 import { start } from './harness.mjs'
 
 const dist = join(dirname(fileURLToPath(import.meta.url)), '..', 'dist')
-const files = (dir) => readdirSync(dir).flatMap((name) => (statSync(join(dir, name)).isDirectory() ? files(join(dir, name)) : [join(dir, name)]))
+const files = (dir) =>
+  readdirSync(dir).flatMap((name) =>
+    statSync(join(dir, name)).isDirectory() ? files(join(dir, name)) : [join(dir, name)],
+  )
 
 const all = files(dist)
 const bytes = all.reduce((sum, file) => sum + statSync(file).size, 0)

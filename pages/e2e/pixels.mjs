@@ -41,6 +41,7 @@ export function contrast(colors) {
 /** The pixels of a rectangle, row by row. */
 export function region(image, { x, y, width, height }) {
   const list = []
-  for (let row = y; row < y + height; row += 1) for (let col = x; col < x + width; col += 1) list.push(rgb(image, col, row))
+  for (let row = y; row < y + height; row += 1)
+    for (let col = x; col < x + width; col += 1) list.push(rgb(image, col, row))
   return list
 }

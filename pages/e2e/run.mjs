@@ -20,6 +20,8 @@ if (!existsSync(built) || Math.max(...sources.map(newest)) > statSync(built).mti
 }
 
 const tests_dir = join(root, 'e2e', 'tests')
-const files = readdirSync(tests_dir).filter((name) => name.endsWith('.test.mjs')).map((name) => join(tests_dir, name))
+const files = readdirSync(tests_dir)
+  .filter((name) => name.endsWith('.test.mjs'))
+  .map((name) => join(tests_dir, name))
 const run = spawnSync(process.execPath, ['--test', '--test-concurrency=3', ...files], { cwd: root, stdio: 'inherit' })
 process.exit(run.status ?? 1)

@@ -19,7 +19,8 @@ const types = {
 
 // The host's content security policy, with its outside hosts left out but the update host,
 // whose minimum-version document the harness answers itself.
-const policy = "default-src 'self' 'unsafe-inline'; img-src 'self' blob: data: asset:; script-src 'self'; connect-src 'self' https://update.tavrelapp.com"
+const policy =
+  "default-src 'self' 'unsafe-inline'; img-src 'self' blob: data: asset:; script-src 'self'; connect-src 'self' https://update.tavrelapp.com"
 
 export function serve(root) {
   const server = createServer((request, response) => {

@@ -16,7 +16,8 @@ for (const [start, frequency] of notes) {
     const t = (i - from) / rate
     const attack = Math.min(1, t / 0.006)
     const decay = Math.exp(-t * 3.2)
-    const tone = Math.sin(2 * Math.PI * frequency * t) + 0.35 * Math.sin(2 * Math.PI * frequency * 2.01 * t) * Math.exp(-t * 6)
+    const tone =
+      Math.sin(2 * Math.PI * frequency * t) + 0.35 * Math.sin(2 * Math.PI * frequency * 2.01 * t) * Math.exp(-t * 6)
     samples[i] += 0.28 * attack * decay * tone
   }
 }

@@ -35,8 +35,7 @@ struct Caller {
 [[noreturn]] void state_not_managed(const std::string& command);
 
 /// A managed state, shared for the life of the process.
-template <class T>
-struct State {
+template <class T> struct State {
     using Value = std::reference_wrapper<T>;
     records::Reading<Value> read(const fw::CommandCall& call) const {
         const std::shared_ptr<T> state = call.app.try_state<T>();
@@ -46,8 +45,7 @@ struct State {
 };
 
 /// The argument under `name`, of kind `Kind`.
-template <class Kind>
-struct Key {
+template <class Kind> struct Key {
     using Value = typename Kind::Value;
     std::string_view name;
     records::Reading<Value> read(const fw::CommandCall& call) const {
@@ -55,8 +53,7 @@ struct Key {
     }
 };
 
-template <class Kind>
-constexpr Key<Kind> key(std::string_view name) { return Key<Kind>{name}; }
+template <class Kind> constexpr Key<Kind> key(std::string_view name) { return Key<Kind>{name}; }
 
 // Answers of the bodies that return a value.
 fw::Json to_answer(const records::MousePosition& position);
@@ -79,7 +76,8 @@ void run(fw::CommandCall& call, Body body, const Sources&... sources) {
     };
     const bool all_read = [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (read_one.template operator()<I>(sources) && ...);
-    }(std::index_sequence_for<Sources...>{});
+    }
+    (std::index_sequence_for<Sources...>{});
     if (!all_read) {
         call.responder.reject(refusal);
         return;

@@ -15,8 +15,7 @@ fw::Window cursor_window(const fw::AppHandle& app) {
     return *cursor;
 }
 
-void write_skin(const mouse::SharedSkin& skin,
-                const std::optional<records::MouseSkinOffset>& offset,
+void write_skin(const mouse::SharedSkin& skin, const std::optional<records::MouseSkinOffset>& offset,
                 const std::optional<std::string>& position, const std::optional<double>& size) {
     auto guard = skin->lock();
     if (guard.poisoned()) return;
@@ -66,8 +65,8 @@ void start_cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse,
     });
 }
 
-void cursor_toggle_worker(const fw::AppHandle& app, const mouse::SharedSkin& skin,
-                          bool cursor_visible, std::string_view log_target) {
+void cursor_toggle_worker(const fw::AppHandle& app, const mouse::SharedSkin& skin, bool cursor_visible,
+                          std::string_view log_target) {
     auto guard = skin->lock();
     if (guard.poisoned()) return;
     guard->visible = !guard->visible;
@@ -78,8 +77,7 @@ void cursor_toggle_worker(const fw::AppHandle& app, const mouse::SharedSkin& ski
 
 void set_mouse_skin(const fw::AppHandle& app, mouse::MouseState& mouse,
                     const std::optional<records::MouseSkinOffset>& offset,
-                    const std::optional<std::string>& position,
-                    const std::optional<double>& size) {
+                    const std::optional<std::string>& position, const std::optional<double>& size) {
     const fw::Window cursor = cursor_window(app);
     // The closable flag marks a skin change in progress: the follower skips its passes.
     cursor.set_closable(true);

@@ -18,15 +18,13 @@ void set_cursor_always_visible(mouse::MouseState& mouse, bool visible);
 void cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse);
 void set_mouse_skin(const fw::AppHandle& app, mouse::MouseState& mouse,
                     const std::optional<records::MouseSkinOffset>& offset,
-                    const std::optional<std::string>& position,
-                    const std::optional<double>& size);
+                    const std::optional<std::string>& position, const std::optional<double>& size);
 
 /// Flips the skin on a worker thread of its own; the command and the hotkey share it,
 /// `log_target` naming the caller's module. Failure when `cursor_visible` is poisoned.
-void start_cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse,
-                         std::string_view log_target);
+void start_cursor_toggle(const fw::AppHandle& app, mouse::MouseState& mouse, std::string_view log_target);
 /// The toggle's worker.
-void cursor_toggle_worker(const fw::AppHandle& app, const mouse::SharedSkin& skin,
-                          bool cursor_visible, std::string_view log_target);
+void cursor_toggle_worker(const fw::AppHandle& app, const mouse::SharedSkin& skin, bool cursor_visible,
+                          std::string_view log_target);
 
 }  // namespace tavrel_desktop::command

@@ -17,9 +17,7 @@ constexpr fw::LogicalSize expanded_size{618, 110};
 /// Expanding moves the left edge by the growth in width, so the right edge stays put.
 constexpr int64_t expand_step = 538;
 
-int32_t to_logical(double physical, double scale) {
-    return util::round_to_i32(physical / scale);
-}
+int32_t to_logical(double physical, double scale) { return util::round_to_i32(physical / scale); }
 
 void close_if_open(const fw::AppHandle& app, const char* label) {
     if (auto window = app.get_window(label)) window->close();
@@ -57,17 +55,14 @@ void set_toolbar_always_visible(state::ToolbarState& toolbar, bool visible) {
     toolbar.always_visible.set_unless_poisoned(visible);
 }
 
-void set_toolbar_protected(const fw::AppHandle& app, state::ToolbarState& toolbar,
-                           bool protect) {
+void set_toolbar_protected(const fw::AppHandle& app, state::ToolbarState& toolbar, bool protect) {
     toolbar.protected_.set_unless_poisoned(protect);
     if (auto window = app.get_window(window::label::toolbar)) window->set_content_protected(protect);
 }
 
 void open_toolbar_more_window(const fw::AppHandle& app, state::ToolbarState& toolbar,
-                              const std::string& tools, double width, double height,
-                              double x, double y) {
-    window::create_toolbar_more_window(app, read_protected(toolbar), tools, width, height, x,
-                                       y);
+                              const std::string& tools, double width, double height, double x, double y) {
+    window::create_toolbar_more_window(app, read_protected(toolbar), tools, width, height, x, y);
 }
 
 void open_context_menu(const fw::AppHandle& app, state::ToolbarState& toolbar,
@@ -77,8 +72,10 @@ void open_context_menu(const fw::AppHandle& app, state::ToolbarState& toolbar,
 
 void set_canvas_visible(const fw::AppHandle& app, bool visible) {
     if (auto zoom = app.get_window(window::label::screenshot)) {
-        if (visible) zoom->set_always_on_top(false);
-        else zoom->close();
+        if (visible)
+            zoom->set_always_on_top(false);
+        else
+            zoom->close();
     }
     hotkey::set_canvas_hotkeys(app, visible);
     window::set_canvas_window_visible(app, visible);

@@ -13,11 +13,9 @@ namespace tavrel_desktop::command {
 void set_toolbar_expand(const fw::AppHandle& app, bool expand);
 void set_toolbar_visible(state::ToolbarState& toolbar, bool visible);
 void set_toolbar_always_visible(state::ToolbarState& toolbar, bool visible);
-void set_toolbar_protected(const fw::AppHandle& app, state::ToolbarState& toolbar,
-                           bool protect);
+void set_toolbar_protected(const fw::AppHandle& app, state::ToolbarState& toolbar, bool protect);
 void open_toolbar_more_window(const fw::AppHandle& app, state::ToolbarState& toolbar,
-                              const std::string& tools, double width, double height,
-                              double x, double y);
+                              const std::string& tools, double width, double height, double x, double y);
 void open_context_menu(const fw::AppHandle& app, state::ToolbarState& toolbar,
                        const records::ContextMenuPayload& payload);
 void set_canvas_visible(const fw::AppHandle& app, bool visible);

@@ -34,12 +34,12 @@ std::string content_security_policy() {
     auto storage = words(build::storage_hosts);
     storage.resize(std::max<std::size_t>(storage.size(), 2));
     return directive("default-src", {"'self'", "'unsafe-inline'"}) + "; " +
-           directive("img-src", {"'self'", "blob:", "data:", "asset:", local_asset_host,
-                                 build::analytics_host, storage[0], storage[1], build::update_host,
-                                 build::asset_host}) +
+           directive("img-src",
+                     {"'self'", "blob:", "data:", "asset:", local_asset_host, build::analytics_host,
+                      storage[0], storage[1], build::update_host, build::asset_host}) +
            "; " + directive("script-src", {"'self'", build::analytics_host}) + "; " +
-           directive("connect-src", {"'self'", local_asset_host, build::update_host,
-                                     build::service_host, storage[0]});
+           directive("connect-src",
+                     {"'self'", local_asset_host, build::update_host, build::service_host, storage[0]});
 }
 
 std::string help_document_url() {

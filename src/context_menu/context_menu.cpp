@@ -11,8 +11,8 @@ void create_context_menu_window(const fw::AppHandle& app, bool protect,
                                 const records::ContextMenuPayload& payload) {
     if (app.get_window(window::label::context_menu)) return;
     // The page reads its entries from this global before its own scripts run.
-    const std::string script =
-        "window.context_menu_items = " + records::serialize_context_menu_items(payload.items);
+    const std::string script = "window.context_menu_items = " +
+                               records::serialize_context_menu_items(payload.items);
     auto builder = window::overlay(window::label::context_menu, "/context_menu");
     builder.closable = true;
     builder.accept_first_mouse = true;

@@ -18,9 +18,9 @@ enum class Registration {
 
 /// What a press does.
 enum class Action {
-    ZoomScreen,       ///< clears the canvas and opens the screen zoom
-    ToggleCursor,     ///< shows or hides the pointer skin
-    SwitchTool,       ///< switches the toolbar's tool to the hotkey's name
+    ZoomScreen,    ///< clears the canvas and opens the screen zoom
+    ToggleCursor,  ///< shows or hides the pointer skin
+    SwitchTool,    ///< switches the toolbar's tool to the hotkey's name
     ToggleMagnifier,
     ToggleSpotlight,
     ToggleCountdown,
@@ -28,12 +28,12 @@ enum class Action {
 };
 
 struct HotkeyEntry {
-    std::string_view name;                   ///< persisted: append new names, never rename
-    std::optional<std::string_view> chord;   ///< the built-in chord; none when it has none
+    std::string_view name;                  ///< persisted: append new names, never rename
+    std::optional<std::string_view> chord;  ///< the built-in chord; none when it has none
     Registration registration;
-    int rank;                                ///< its place in its group's registration order
+    int rank;  ///< its place in its group's registration order
     Action action;
-    bool expands_toolbar;                    ///< a tool press expands the toolbar first
+    bool expands_toolbar;  ///< a tool press expands the toolbar first
 };
 
 /// The 31 built-in hotkeys, in the table file's order.

@@ -59,9 +59,9 @@ void set_canvas_hotkey(const fw::AppHandle& app, std::string_view name, bool on)
     auto registered = is_chord_registered(app, chord);
     if (!registered) return;
     if (on) {
-        const bool succeeded =
-            *registered ||
-            register_new_chord(app, chord, make_handler(app, HandlerKind::Canvas, std::string(name)));
+        const bool succeeded = *registered ||
+                               register_new_chord(
+                                   app, chord, make_handler(app, HandlerKind::Canvas, std::string(name)));
         store_conflict(app, row, succeeded);
     } else if (*registered) {
         unregister_chord(app, chord, chord);
@@ -116,11 +116,15 @@ std::vector<Hotkey> reset_hotkeys(const fw::AppHandle& app,
     } catch (const fw::Failure&) {
         released = false;
     }
-    if (released) fw::log::info(log_target, "快捷键全部注销成功");
-    else fw::log::error(log_target, "快捷键全部注销失败");
+    if (released)
+        fw::log::info(log_target, "快捷键全部注销成功");
+    else
+        fw::log::error(log_target, "快捷键全部注销失败");
     hotkey_store_reset(app, hotkeys);
-    if (register_all_hotkeys(app)) fw::log::info(log_target, "快捷键全部注册成功");
-    else fw::log::error(log_target, "快捷键全部注册失败");
+    if (register_all_hotkeys(app))
+        fw::log::info(log_target, "快捷键全部注册成功");
+    else
+        fw::log::error(log_target, "快捷键全部注册失败");
     return hotkey_store_list(app);
 }
 

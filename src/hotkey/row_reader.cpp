@@ -21,9 +21,11 @@ Reason read_value(const fw::Json& v, Hotkey& row) {
 }
 
 const std::array<records::Field<Hotkey>, 3> hotkey_fields{{
-    {"name", [](const fw::Json& v, Hotkey& r) { return records::store(records::read_string(v), r.name); }},
+    {"name",
+     [](const fw::Json& v, Hotkey& r) { return records::store(records::read_string(v), r.name); }},
     {"value", read_value, true},
-    {"conflict", [](const fw::Json& v, Hotkey& r) { return records::store(records::read_bool(v), r.conflict); }},
+    {"conflict",
+     [](const fw::Json& v, Hotkey& r) { return records::store(records::read_bool(v), r.conflict); }},
 }};
 
 }  // namespace

@@ -14,8 +14,7 @@ constexpr std::string_view log_target = "tavrel_desktop::hotkey::store";
 constexpr const char* file_name = "hotkeys.json";
 
 /// Fails when an earlier holder failed: the table may no longer match its file.
-template <class Guard>
-void refuse_if_poisoned(const Guard& guard) {
+template <class Guard> void refuse_if_poisoned(const Guard& guard) {
     if (guard.poisoned()) fw::fail("the hotkey table is unusable after an earlier failure");
 }
 
@@ -34,8 +33,9 @@ fw::JsonStore loaded(fw::JsonStore store) {
         return store;
     }
     if (auto copy = store.keep_aside())
-        fw::log::warn(log_target, store.file().string() + " cannot be read as the hotkey table: kept as " +
-                                      copy->string() + ", the built-in hotkeys replace it");
+        fw::log::warn(log_target, store.file().string() +
+                                      " cannot be read as the hotkey table: kept as " + copy->string() +
+                                      ", the built-in hotkeys replace it");
     store.save();
     return store;
 }
@@ -107,12 +107,9 @@ Hotkey hotkey_store_get(const fw::AppHandle& app, std::string_view name) {
     return app.state<HotkeyStore>().get(name);
 }
 
-void hotkey_store_set(const fw::AppHandle& app, const Hotkey& row) {
-    app.state<HotkeyStore>().set(row);
-}
+void hotkey_store_set(const fw::AppHandle& app, const Hotkey& row) { app.state<HotkeyStore>().set(row); }
 
-void hotkey_store_reset(const fw::AppHandle& app,
-                        const std::optional<std::vector<Hotkey>>& hotkeys) {
+void hotkey_store_reset(const fw::AppHandle& app, const std::optional<std::vector<Hotkey>>& hotkeys) {
     app.state<HotkeyStore>().reset(hotkeys);
 }
 

@@ -46,8 +46,7 @@ fw::Json builtin_defaults();
 void hotkey_store_init(const fw::AppHandle& app);
 Hotkey hotkey_store_get(const fw::AppHandle& app, std::string_view name);
 void hotkey_store_set(const fw::AppHandle& app, const Hotkey& row);
-void hotkey_store_reset(const fw::AppHandle& app,
-                        const std::optional<std::vector<Hotkey>>& hotkeys);
+void hotkey_store_reset(const fw::AppHandle& app, const std::optional<std::vector<Hotkey>>& hotkeys);
 std::vector<Hotkey> hotkey_store_list(const fw::AppHandle& app);
 
 }  // namespace tavrel_desktop::hotkey

@@ -67,7 +67,8 @@ int fatal_build_failure() {
     } catch (const fw::Failure&) {
         fw::report_failure(std::current_exception());
     } catch (const std::exception& error) {
-        fw::run_guarded([&] { fw::fail(std::string("running the application failed: ") + error.what()); });
+        fw::run_guarded(
+            [&] { fw::fail(std::string("running the application failed: ") + error.what()); });
     } catch (...) {
         fw::run_guarded([] { fw::fail("running the application failed"); });
     }

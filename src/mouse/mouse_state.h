@@ -14,11 +14,11 @@ inline constexpr double default_skin_size = 2000.0;
 inline constexpr char default_skin_position[] = "top-left";
 
 struct MouseSkin {
-    bool show = false;      ///< a skin is chosen
-    bool visible = true;    ///< the skin is toggled on
+    bool show = false;                ///< a skin is chosen
+    bool visible = true;              ///< the skin is toggled on
     double size = default_skin_size;  ///< side of the skin image, image pixels
-    double offset_x = 0.0;  ///< hot spot, image pixels from the left edge
-    double offset_y = 0.0;  ///< hot spot, image pixels from the top edge
+    double offset_x = 0.0;            ///< hot spot, image pixels from the left edge
+    double offset_y = 0.0;            ///< hot spot, image pixels from the top edge
     std::string position = default_skin_position;
 };
 

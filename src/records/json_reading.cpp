@@ -31,10 +31,9 @@ Reason read_array(const fw::Json& array, const StructShape& shape,
     const std::size_t wanted = shape.field_names.size();
     for (std::size_t i = 0; i < wanted; ++i) {
         if (i >= array.size()) {
-            return invalid_length(array.size(),
-                                  std::string(shape.expectation) + " with " +
-                                      std::to_string(wanted) +
-                                      (wanted == 1 ? " element" : " elements"));
+            return invalid_length(array.size(), std::string(shape.expectation) + " with " +
+                                                    std::to_string(wanted) +
+                                                    (wanted == 1 ? " element" : " elements"));
         }
         if (Reason reason = read_field(i, array[i])) return reason;
     }
@@ -58,9 +57,7 @@ std::string invalid_length(std::size_t length, std::string_view expected) {
 
 std::string missing_field(std::string_view field) { return "missing field " + in_graves(field); }
 
-std::string duplicate_field(std::string_view field) {
-    return "duplicate field " + in_graves(field);
-}
+std::string duplicate_field(std::string_view field) { return "duplicate field " + in_graves(field); }
 
 Reading<bool> read_bool(const fw::Json& value) {
     if (!value.is_boolean()) return Reading<bool>::refused(invalid_type(value, "a boolean"));

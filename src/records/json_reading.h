@@ -24,8 +24,7 @@
 namespace tavrel_desktop::records {
 
 /// A value read out of JSON, or the message that says why it was refused.
-template <class T>
-class Reading {
+template <class T> class Reading {
 public:
     Reading(T value) : outcome_(std::in_place_index<0>, std::move(value)) {}
     static Reading refused(std::string reason) {
@@ -65,21 +64,19 @@ std::string missing_field(std::string_view field);
 std::string duplicate_field(std::string_view field);
 
 // Plain values, each with its expectation word.
-Reading<bool> read_bool(const fw::Json& value);          ///< "a boolean"
-Reading<double> read_f64(const fw::Json& value);         ///< "f64": any number
-Reading<std::string> read_string(const fw::Json& value); ///< "a string"
+Reading<bool> read_bool(const fw::Json& value);           ///< "a boolean"
+Reading<double> read_f64(const fw::Json& value);          ///< "f64": any number
+Reading<std::string> read_string(const fw::Json& value);  ///< "a string"
 
 /// Stores what was read into `target`; the reason when refused.
-template <class T>
-Reason store(Reading<T>&& reading, T& target) {
+template <class T> Reason store(Reading<T>&& reading, T& target) {
     if (!reading.ok()) return reading.reason();
     target = std::move(reading).take();
     return std::nullopt;
 }
 
 /// One field of a struct-like record R, in declared order.
-template <class R>
-struct Field {
+template <class R> struct Field {
     std::string_view name;
     Reason (*read)(const fw::Json& value, R& into);
     bool may_be_absent = false;  ///< an object without it reads as the field's default
@@ -87,7 +84,7 @@ struct Field {
 
 /// How a record is named in messages: "struct MouseSkinOffset".
 struct StructShape {
-    std::string_view expectation;   ///< "struct MouseSkinOffset"
+    std::string_view expectation;  ///< "struct MouseSkinOffset"
     std::span<const std::string_view> field_names;
     std::span<const bool> may_be_absent;
 };
@@ -110,10 +107,9 @@ Reading<R> read_struct(const fw::Json& value, std::string_view name,
     }
     const std::string expectation = "struct " + std::string(name);
     R record{};
-    Reason reason = read_fields(value, {expectation, names, absent_ok},
-                                [&](std::size_t i, const fw::Json& v) {
-                                    return fields[i].read(v, record);
-                                });
+    Reason reason = read_fields(
+        value, {expectation, names, absent_ok},
+        [&](std::size_t i, const fw::Json& v) { return fields[i].read(v, record); });
     if (reason) return Reading<R>::refused(std::move(*reason));
     return record;
 }

@@ -75,15 +75,16 @@ std::string float_text(double value) {
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     // Shortest round-trip digits d.ddd and their decimal exponent, then placed positionally.
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e_at = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e_at);
     const bool negative = mantissa.front() == '-';
     if (negative) mantissa.remove_prefix(1);
     std::string digits;
-    for (char c : mantissa) if (c != '.') digits += c;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
     std::string_view exponent_text = scientific.substr(e_at + 1);
     if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
     long exponent = 0;
@@ -105,7 +106,8 @@ std::string float_text(double value) {
 std::string describe_value(const fw::Json& value) {
     using Type = fw::Json::value_t;
     switch (value.type()) {
-        case Type::boolean: return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
+        case Type::boolean:
+            return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
         case Type::number_unsigned: return "integer `" + std::to_string(value.get<uint64_t>()) + "`";
         case Type::number_integer: return "integer `" + std::to_string(value.get<int64_t>()) + "`";
         case Type::number_float: return "floating point `" + float_text(value.get<double>()) + "`";

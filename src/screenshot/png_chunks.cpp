@@ -8,8 +8,7 @@ void append_u32(std::vector<uint8_t>& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-void append_chunk(std::vector<uint8_t>& out, std::string_view type,
-                  const std::vector<uint8_t>& data) {
+void append_chunk(std::vector<uint8_t>& out, std::string_view type, const std::vector<uint8_t>& data) {
     append_u32(out, static_cast<uint32_t>(data.size()));
     const std::size_t type_at = out.size();
     out.insert(out.end(), type.begin(), type.end());

@@ -51,7 +51,8 @@ std::vector<std::span<const uint8_t>> PngEncoder::encode(const fw::Image& image)
     {
         std::vector<std::jthread> workers;
         for (uint32_t i = 1; i < count; ++i) {
-            workers.emplace_back([this, &image, i, count] { compress_band(image, bands_[i], i + 1 == count); });
+            workers.emplace_back(
+                [this, &image, i, count] { compress_band(image, bands_[i], i + 1 == count); });
         }
         compress_band(image, bands_[0], count == 1);
     }

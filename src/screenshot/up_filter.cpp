@@ -60,9 +60,7 @@ void filter_band(const fw::Image& image, uint32_t first, uint32_t last, uint8_t*
 
 }  // namespace
 
-std::size_t filtered_row_bytes(const fw::Image& image) {
-    return 1 + std::size_t{image.width} * 4;
-}
+std::size_t filtered_row_bytes(const fw::Image& image) { return 1 + std::size_t{image.width} * 4; }
 
 void filter_rows(const fw::Image& image, uint32_t first, uint32_t last, std::span<uint8_t> out) {
     if (image.format == fw::PixelFormat::Bgrx8) {

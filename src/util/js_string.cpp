@@ -32,7 +32,8 @@ std::string js_string_body(std::string_view text) {
                            static_cast<unsigned char>(text[i + 1]) == 0x80 &&
                            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xA8) {
                     // U+2028 and U+2029 end a line inside older script parsers.
-                    append_unicode_escape(out, 0x2028u + (static_cast<unsigned char>(text[i + 2]) - 0xA8u));
+                    append_unicode_escape(out,
+                                          0x2028u + (static_cast<unsigned char>(text[i + 2]) - 0xA8u));
                     i += 2;
                 } else {
                     out += static_cast<char>(c);

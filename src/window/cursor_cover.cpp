@@ -14,9 +14,15 @@ namespace {
 constexpr int class_name_units = 256;
 
 const std::array<std::string, 10> shell_classes = {
-    "Open With", "Shell_Flyout", "LauncherTipWnd", "Shell_SystemDialog",
-    "MultitaskingViewFrame", "NotifyIconOverflowWindow", "Windows.UI.Core.CoreWindow",
-    "XamlExplorerHostIslandWindow", "XamlExplorerHostIslandWindow_WASDK",
+    "Open With",
+    "Shell_Flyout",
+    "LauncherTipWnd",
+    "Shell_SystemDialog",
+    "MultitaskingViewFrame",
+    "NotifyIconOverflowWindow",
+    "Windows.UI.Core.CoreWindow",
+    "XamlExplorerHostIslandWindow",
+    "XamlExplorerHostIslandWindow_WASDK",
     "TopLevelWindowForOverflowXamlIsland",
 };
 

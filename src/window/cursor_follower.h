@@ -32,8 +32,7 @@ void cursor_window_watchdog(fw::AppHandle app);
 bool follow_cursor_once(const fw::AppHandle& app);
 
 /// One placement step; called by the follower with the skin's lock held.
-void update_cursor_window(const fw::AppHandle& app, const fw::Window& cursor,
-                          const CursorTarget& target);
+void update_cursor_window(const fw::AppHandle& app, const fw::Window& cursor, const CursorTarget& target);
 
 /// Starts the follower on a detached thread of its own.
 void start_cursor_follower(const fw::AppHandle& app);

@@ -13,10 +13,10 @@
 namespace tavrel_desktop::window {
 
 /// SetWindowPos flags: show or hide without activating, moving or resizing.
-inline constexpr uint32_t toolbar_show_flags =
-    fw::SWP_SHOWWINDOW | fw::SWP_NOACTIVATE | fw::SWP_NOMOVE | fw::SWP_NOSIZE;
-inline constexpr uint32_t toolbar_hide_flags =
-    fw::SWP_HIDEWINDOW | fw::SWP_NOACTIVATE | fw::SWP_NOMOVE | fw::SWP_NOSIZE;
+inline constexpr uint32_t toolbar_show_flags = fw::SWP_SHOWWINDOW | fw::SWP_NOACTIVATE | fw::SWP_NOMOVE |
+                                               fw::SWP_NOSIZE;
+inline constexpr uint32_t toolbar_hide_flags = fw::SWP_HIDEWINDOW | fw::SWP_NOACTIVATE | fw::SWP_NOMOVE |
+                                               fw::SWP_NOSIZE;
 
 /// The guard thread's body: one pass a second, the first a second after the start. Returns
 /// in the first pass that finds no window `toolbar`. A failed handle query ends it with a

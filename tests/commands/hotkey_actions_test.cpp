@@ -24,9 +24,9 @@ TEST(ToolHotkeys, ToolsExpandTheToolbarThenScriptIt) {
 
 TEST(ToolHotkeys, ColourChordOnlyScripts) {
     Program p;
-    EXPECT_TRUE(p.call("hotkey_register", {{"name", "hotkey_color_red"}, {"value", "Ctrl+Shift+r"}},
-                       "canvas")
-                    .ok());
+    EXPECT_TRUE(
+        p.call("hotkey_register", {{"name", "hotkey_color_red"}, {"value", "Ctrl+Shift+r"}}, "canvas")
+            .ok());
     const auto before = p.sim.scripts("toolbar").size();
     EXPECT_TRUE(p.sim.press("Ctrl+Shift+r"));
     EXPECT_EQ(p.window("toolbar").size, (fw::PhysicalSize{80, 80}));
@@ -75,9 +75,8 @@ TEST(CursorToggleHotkey, FlipsTheSkin) {
 
 TEST(ToolHotkeys, ANameThatWouldBreakTheScriptStaysInsideTheString) {
     Program p;
-    EXPECT_TRUE(p.call("hotkey_register", {{"name", "x');alert(1);('"}, {"value", "Ctrl+F9"}},
-                       "canvas")
-                    .ok());
+    EXPECT_TRUE(
+        p.call("hotkey_register", {{"name", "x');alert(1);('"}, {"value", "Ctrl+F9"}}, "canvas").ok());
     const auto before = p.sim.scripts("toolbar").size();
     EXPECT_TRUE(p.sim.press("Ctrl+F9"));
     const auto scripts = p.scripts("toolbar", before);

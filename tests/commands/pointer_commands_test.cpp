@@ -69,8 +69,8 @@ TEST(SetMouseSkin, DefaultsAndClearing) {
     EXPECT_EQ(skin.position, "top-left");
     EXPECT_FALSE(p.window("cursor").closable);  // the change mark is cleared again
 
-    EXPECT_TRUE(p.call("set_mouse_skin", {{"offset", {{"x", 1}, {"y", 2}}}, {"size", 500},
-                                          {"position", "bottom-right"}})
+    EXPECT_TRUE(p.call("set_mouse_skin",
+                       {{"offset", {{"x", 1}, {"y", 2}}}, {"size", 500}, {"position", "bottom-right"}})
                     .ok());
     EXPECT_TRUE(p.call("set_mouse_skin", {{"offset", nullptr}, {"position", nullptr}}).ok());
     p.sim.settle();

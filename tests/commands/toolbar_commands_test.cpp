@@ -16,9 +16,8 @@ using testing::Program;
                          actual.right - expected.right, actual.bottom - expected.bottom};
     for (int d : diffs) {
         if (d < -1 || d > 1) {
-            return ::testing::AssertionFailure()
-                   << "{" << actual.left << "," << actual.top << "," << actual.right << ","
-                   << actual.bottom << "}";
+            return ::testing::AssertionFailure() << "{" << actual.left << "," << actual.top << ","
+                                                 << actual.right << "," << actual.bottom << "}";
         }
     }
     return ::testing::AssertionSuccess();
@@ -78,8 +77,7 @@ TEST(ToolbarFlags, StoredUnlessPoisonedAndProtectionApplied) {
 
     // Openers create their windows protected exactly when the toolbar is.
     EXPECT_TRUE(p.call("open_context_menu",
-                       {{"payload", {{"x", 500}, {"y", 300}, {"items", fw::Json::array()}}}},
-                       "toolbar")
+                       {{"payload", {{"x", 500}, {"y", 300}, {"items", fw::Json::array()}}}}, "toolbar")
                     .ok());
     EXPECT_TRUE(p.window("context_menu").content_protected);
     EXPECT_TRUE(p.call("open_toolbar_more_window",

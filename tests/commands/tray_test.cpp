@@ -15,8 +15,10 @@ using testing::Program;
 TEST(TrayMenu, EntriesInOrder) {
     std::string text;
     for (const auto& entry : tray::build_tray_menu().entries) {
-        if (const auto* item = std::get_if<fw::MenuItem>(&entry)) text += item->id + ":" + item->title + " ";
-        else text += "| ";
+        if (const auto* item = std::get_if<fw::MenuItem>(&entry))
+            text += item->id + ":" + item->title + " ";
+        else
+            text += "| ";
     }
     EXPECT_EQ(text,
               "open_settings_window:打开设置 | open_darw:画笔 open_screenshot_window:屏幕放大 "
@@ -25,9 +27,13 @@ TEST(TrayMenu, EntriesInOrder) {
 }
 
 TEST(TrayEvents, ItemsOpenTheirWindows) {
-    struct Case { std::string id, label; };
-    const Case cases[] = {{"open_settings_window", "settings"}, {"open_screenshot_window", "screenshot"},
-                          {"open_countdown_window", "countdown"}, {"open_magnifier_window", "magnifier"},
+    struct Case {
+        std::string id, label;
+    };
+    const Case cases[] = {{"open_settings_window", "settings"},
+                          {"open_screenshot_window", "screenshot"},
+                          {"open_countdown_window", "countdown"},
+                          {"open_magnifier_window", "magnifier"},
                           {"open_spotlight_window", "spotlight"}};
     for (const auto& c : cases) {
         Program p;
@@ -72,7 +78,8 @@ TEST(TrayEvents, QuitRestoresThePointerLogsAndExitsWithZero) {
     EXPECT_FALSE(arrow && arrow->ends_with("nocursor.cur"));
     const auto log = p.sim.log();
     ASSERT_FALSE(log.empty());
-    EXPECT_TRUE(log.back().ends_with("[tavrel_desktop::tray][INFO] ============== Quit App =============="));
+    EXPECT_TRUE(
+        log.back().ends_with("[tavrel_desktop::tray][INFO] ============== Quit App =============="));
     EXPECT_FALSE(p.app.global_shortcut().is_registered("Ctrl+2"));
 }
 

@@ -93,19 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
         Routed{R"({"id":4,"name":"plugin:window|set_always_on_top","args":{"value":1}})",
                "window.__TAVREL_IPC__.receive(4, false, \"invalid args `value` for command "
                "`plugin:window|set_always_on_top`: expected a boolean\")"},
-        Routed{R"({"id":5,"name":"plugin:nothing|here","args":{}})",
-               R"(window.__TAVREL_IPC__.receive(5, false, "plugin command plugin:nothing|here not found"))"},
-        Routed{R"({"id":6,"name":"plugin:opener|open_url","args":{"url":"file:///etc/passwd"}})",
-               R"(window.__TAVREL_IPC__.receive(6, false, "the URL may not be opened: file:///etc/passwd"))"},
-        Routed{R"({"id":7,"name":"plugin:updater|check","args":{}})",
-               R"(window.__TAVREL_IPC__.receive(7, false, "plugin command plugin:updater|check not found"))"},
+        Routed{
+            R"({"id":5,"name":"plugin:nothing|here","args":{}})",
+            R"(window.__TAVREL_IPC__.receive(5, false, "plugin command plugin:nothing|here not found"))"},
+        Routed{
+            R"({"id":6,"name":"plugin:opener|open_url","args":{"url":"file:///etc/passwd"}})",
+            R"(window.__TAVREL_IPC__.receive(6, false, "the URL may not be opened: file:///etc/passwd"))"},
+        Routed{
+            R"({"id":7,"name":"plugin:updater|check","args":{}})",
+            R"(window.__TAVREL_IPC__.receive(7, false, "plugin command plugin:updater|check not found"))"},
         Routed{R"({"id":8,"name":3,"args":{}})",
                R"(window.__TAVREL_IPC__.receive(8, false, "the call has no command name"))"},
         Routed{R"({"id":9,"name":"x","args":[]})",
                R"(window.__TAVREL_IPC__.receive(9, false, "the arguments of a call must be an object"))"},
         Routed{R"({"id":0,"name":"x","args":{}})", ""}, Routed{R"({"id":"1","name":"x"})", ""},
         Routed{"not json", ""}, Routed{"[1,2]", ""},
-        Routed{R"({"id":10,"name":"x","args":{"a":)" + std::string(60000, '[') + std::string(60000, ']') + "}}",
+        Routed{R"({"id":10,"name":"x","args":{"a":)" + std::string(60000, '[') + std::string(60000, ']') +
+                   "}}",
                ""}));
 
 TEST_F(Bridge, FrameworkWindowCommandsActOnTheCallingWindow) {

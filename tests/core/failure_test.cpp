@@ -123,7 +123,11 @@ TEST(Poison, AFailureCaughtInsideTheHolderLeavesItSound) {
 TEST(Poison, NamedOperationsApplyTheirRuleOnlyToAPoisonedLock) {
     for (const bool poisoned : {false, true}) {
         Poisonable<int> value(1);
-        if (poisoned) run_guarded([&] { auto guard = value.lock(); fail("while holding"); });
+        if (poisoned)
+            run_guarded([&] {
+                auto guard = value.lock();
+                fail("while holding");
+            });
         value.set_unless_poisoned(5);
         const int stored = poisoned ? 1 : 5;
         EXPECT_EQ(value.read_or(-1), poisoned ? -1 : stored) << poisoned;
@@ -137,7 +141,10 @@ TEST(Poison, NamedOperationsApplyTheirRuleOnlyToAPoisonedLock) {
 
 TEST(Poison, ReadOrFailRaisesAtTheCallersLocation) {
     Poisonable<bool> flag(true);
-    run_guarded([&] { auto guard = flag.lock(); fail("while holding"); });
+    run_guarded([&] {
+        auto guard = flag.lock();
+        fail("while holding");
+    });
     const auto line = std::source_location::current().line() + 2;
     try {
         static_cast<void>(flag.read_or_fail("visible"));

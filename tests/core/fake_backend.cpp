@@ -114,7 +114,8 @@ PathResolver FakeBackend::paths(const std::string& identifier) {
 }
 
 Autostart& FakeBackend::autostart(const std::string& product_name) {
-    if (!autostart_) autostart_ = std::make_unique<XdgAutostart>(product_name, home_ / "config", "/opt/x");
+    if (!autostart_)
+        autostart_ = std::make_unique<XdgAutostart>(product_name, home_ / "config", "/opt/x");
     return *autostart_;
 }
 

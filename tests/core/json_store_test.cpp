@@ -122,7 +122,8 @@ TEST(JsonStore, AtomicWriteKeepsTheModeOfTheReplacedFile) {
     TempDir dir;
     auto file = dir.path() / "f";
     write_text(file, "old");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     write_file_atomically(file, "new");
     EXPECT_EQ(read_text(file), "new");
     EXPECT_EQ(std::filesystem::status(file).permissions(),
@@ -147,13 +148,14 @@ TEST_P(ReplacedMode, KeepsGroupAndOtherBitsAndLetsTheOwnerReadAndWrite) {
 }
 
 using P = std::filesystem::perms;
-INSTANTIATE_TEST_SUITE_P(Table, ReplacedMode,
-                         ::testing::Values(ModeCase{P::none, P::owner_read | P::owner_write},
-                                           ModeCase{P::owner_read, P::owner_read | P::owner_write},
-                                           ModeCase{P::group_read | P::others_read,
-                                                    P::owner_read | P::owner_write | P::group_read | P::others_read},
-                                           ModeCase{P::owner_read | P::owner_write | P::group_read | P::group_write,
-                                                    P::owner_read | P::owner_write | P::group_read | P::group_write}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplacedMode,
+    ::testing::Values(ModeCase{P::none, P::owner_read | P::owner_write},
+                      ModeCase{P::owner_read, P::owner_read | P::owner_write},
+                      ModeCase{P::group_read | P::others_read,
+                               P::owner_read | P::owner_write | P::group_read | P::others_read},
+                      ModeCase{P::owner_read | P::owner_write | P::group_read | P::group_write,
+                               P::owner_read | P::owner_write | P::group_read | P::group_write}));
 
 TEST(JsonStore, KeepsOneCopyOfTheFileAsItStands) {
     TempDir dir;
@@ -174,15 +176,16 @@ TEST(JsonStore, KeepsOneCopyOfTheFileAsItStands) {
     store.save();
     EXPECT_EQ(files_in(dir.path()), 2u);
     EXPECT_EQ(read_text(file), "{}");
-    EXPECT_EQ(std::filesystem::status(file).permissions(), P::owner_read | P::owner_write | P::group_read);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              P::owner_read | P::owner_write | P::group_read);
     EXPECT_EQ(read_text(dir.path() / "hotkeys.json.corrupt"), "{second");
 }
 
 TEST(JsonStore, RemovesOnlyItsOwnStaleTemporaryFiles) {
     TempDir dir;
     const char* stale[] = {".s.json.Ab3xY9", ".s.json.000000"};
-    const char* kept[] = {"s.json", ".s.json.abc", ".s.json.Ab3xY9z", ".t.json.Ab3xY9", "s.json.Ab3xY9",
-                          ".s.json.corrupt"};
+    const char* kept[] = {"s.json",         ".s.json.abc",   ".s.json.Ab3xY9z",
+                          ".t.json.Ab3xY9", "s.json.Ab3xY9", ".s.json.corrupt"};
     for (const char* name : stale) write_text(dir.path() / name, "{");
     for (const char* name : kept) write_text(dir.path() / name, "{");
     std::filesystem::create_directory(dir.path() / ".s.json.Folder");

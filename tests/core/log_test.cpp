@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForgedCase{"update available fixes\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] forged",
                    "update available fixes\\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] forged"},
         ForgedCase{"a\r\nb\tc", "a\\r\\nb\\tc"},
-        ForgedCase{std::string("nul\0bell\a esc\x1b[31m del\x7f", 23), "nul\\x00bell\\x07 esc\\x1b[31m del\\x7f"},
+        ForgedCase{std::string("nul\0bell\a esc\x1b[31m del\x7f", 23),
+                   "nul\\x00bell\\x07 esc\\x1b[31m del\\x7f"},
         ForgedCase{"next line \xc2\x85 csi \xc2\x9b", "next line \\u{85} csi \\u{9b}"},
         ForgedCase{"路径 /home/用户/图片 \xc2\xa0 \\n", "路径 /home/用户/图片 \xc2\xa0 \\n"}));
 

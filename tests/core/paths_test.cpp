@@ -61,9 +61,10 @@ TEST(Paths, RuntimeFolderFallsBackToAPrivateFolderInTheUsersCache) {
     EXPECT_EQ(folder, home.path() / ".cache" / "tavrel-runtime");
     EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
     EnvVar own_cache("XDG_CACHE_HOME", (home.path() / "c").c_str());
-    EXPECT_EQ(PathResolver::from_environment("id", "/opt/r").runtime_dir(), home.path() / "c" / "tavrel-runtime");
-    std::filesystem::permissions(home.path() / "c" / "tavrel-runtime", std::filesystem::perms::others_read,
-                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(PathResolver::from_environment("id", "/opt/r").runtime_dir(),
+              home.path() / "c" / "tavrel-runtime");
+    std::filesystem::permissions(home.path() / "c" / "tavrel-runtime",
+                                 std::filesystem::perms::others_read, std::filesystem::perm_options::add);
     EXPECT_THROW(PathResolver::from_environment("id", "/opt/r").runtime_dir(), Failure);
     EnvVar set("XDG_RUNTIME_DIR", "/run/user/42");
     EXPECT_EQ(PathResolver::from_environment("id", "/opt/r").runtime_dir(), "/run/user/42");

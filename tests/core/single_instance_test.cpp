@@ -84,7 +84,7 @@ TEST_F(TwoCopies, ALaterCopyHandsOverAndExitsWithZero) {
     } catch (const ProcessExit& exit) {
         EXPECT_EQ(exit.code, 0);
     }
-    EXPECT_EQ(setups, 1);  // the second copy ran no setup
+    EXPECT_EQ(setups, 1);           // the second copy ran no setup
     EXPECT_TRUE(received.empty());  // queued on the first copy's main thread, not yet run
     first.backend->run_pending();
     ASSERT_EQ(received.size(), 1u);

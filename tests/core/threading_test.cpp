@@ -90,7 +90,8 @@ TEST_F(Threading, QueuedRequestForAGoneWindowIsDropped) {
     std::thread([&] { window.show(); }).join();
     window.close();
     app.backend->run_pending();
-    EXPECT_EQ(app.backend->operations(), (std::vector<std::string>{"1 create toolbar", "1 show", "1 close"}));
+    EXPECT_EQ(app.backend->operations(),
+              (std::vector<std::string>{"1 create toolbar", "1 show", "1 close"}));
     std::thread([&] { window.hide(); }).join();
     EXPECT_NO_THROW(app.backend->run_pending());
 }
@@ -132,11 +133,12 @@ TEST_P(LogicalToPhysical, UsesTheWindowsScaleFactor) {
     EXPECT_EQ(ops.back(), c.position_op);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LogicalToPhysical,
-                         ::testing::Values(Conversion{1.0, {800, 600}, {10, 20}, "1 size 800x600", "1 position 10,20"},
-                                           Conversion{1.5, {101, 33}, {-7, 3}, "1 size 152x50", "1 position -11,5"},
-                                           Conversion{2.0, {0.25, 10}, {-1920, 0}, "1 size 1x20", "1 position -3840,0"},
-                                           Conversion{1.25, {-5, 4}, {0.2, 0.6}, "1 size 0x5", "1 position 0,1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LogicalToPhysical,
+    ::testing::Values(Conversion{1.0, {800, 600}, {10, 20}, "1 size 800x600", "1 position 10,20"},
+                      Conversion{1.5, {101, 33}, {-7, 3}, "1 size 152x50", "1 position -11,5"},
+                      Conversion{2.0, {0.25, 10}, {-1920, 0}, "1 size 1x20", "1 position -3840,0"},
+                      Conversion{1.25, {-5, 4}, {0.2, 0.6}, "1 size 0x5", "1 position 0,1"}));
 
 TEST_F(Threading, TableKeepsBuildOrderAndRefusesATakenLabel) {
     app.handle().build_window(labelled("canvas"));

@@ -22,8 +22,7 @@ std::string show(const std::vector<hotkey::Hotkey>& rows) {
     }
     return out;
 }
-template <class T>
-std::string show(const std::optional<T>& v) { return v ? show(*v) : "none"; }
+template <class T> std::string show(const std::optional<T>& v) { return v ? show(*v) : "none"; }
 
 using Reader = std::string (*)(std::string_view, const fw::Json&, std::string_view);
 
@@ -48,7 +47,8 @@ std::string refused(const std::string& key, const std::string& command, const st
 
 TEST(ReadArgument, EveryKindAndReason) {
     using namespace kind;
-    const std::string tv = "set_toolbar_visible", cs = "set_cursor_size", more = "open_toolbar_more_window";
+    const std::string tv = "set_toolbar_visible", cs = "set_cursor_size",
+                      more = "open_toolbar_more_window";
     const std::string menu = "open_context_menu", skin = "set_mouse_skin", reset = "hotkey_reset";
     const Case cases[] = {
         {outcome<Flag>, "set_toolbar_visible", "visible", R"({"visible":true})", "ok true"},
@@ -92,15 +92,18 @@ TEST(ReadArgument, EveryKindAndReason) {
          refused("width", more, R"(invalid type: string "200", expected f64)")},
         {outcome<Number>, "open_toolbar_more_window", "width", R"({"width":[200]})",
          refused("width", more, "invalid type: sequence, expected f64")},
-        {outcome<Text>, "open_toolbar_more_window", "tools", R"({"tools":"pen,arrow"})", R"(ok "pen,arrow")"},
+        {outcome<Text>, "open_toolbar_more_window", "tools", R"({"tools":"pen,arrow"})",
+         R"(ok "pen,arrow")"},
         {outcome<Text>, "open_toolbar_more_window", "tools", R"({"tools":5})",
          refused("tools", more, "invalid type: integer `5`, expected a string")},
-        {outcome<TextInPlace>, "hotkey_get", "name", R"({"name":"hotkey_screenshot"})", R"(ok "hotkey_screenshot")"},
+        {outcome<TextInPlace>, "hotkey_get", "name", R"({"name":"hotkey_screenshot"})",
+         R"(ok "hotkey_screenshot")"},
         {outcome<TextInPlace>, "hotkey_get", "name", R"({"name":{}})",
          refused("name", "hotkey_get", "invalid type: map, expected a borrowed string")},
         {outcome<TextInPlace>, "hotkey_get", "name", R"({"name":null})",
          refused("name", "hotkey_get", "invalid type: null, expected a borrowed string")},
-        {outcome<Payload>, "open_context_menu", "payload", R"({"payload":[100,200,[["settings","打开设置"]]]})",
+        {outcome<Payload>, "open_context_menu", "payload",
+         R"({"payload":[100,200,[["settings","打开设置"]]]})",
          R"(ok 100.0,200.0,[{"id":"settings","label":"打开设置"}])"},
         {outcome<Payload>, "open_context_menu", "payload", R"({"payload":[1,2,[],4]})",
          refused("payload", menu, "invalid length 4, expected fewer elements in array")},
@@ -110,11 +113,13 @@ TEST(ReadArgument, EveryKindAndReason) {
          refused("payload", menu, "command open_context_menu missing required key payload")},
         {outcome<Optional<Offset>>, "set_mouse_skin", "offset", R"({})", "ok none"},
         {outcome<Optional<Offset>>, "set_mouse_skin", "offset", R"({"offset":null})", "ok none"},
-        {outcome<Optional<Offset>>, "set_mouse_skin", "offset", R"({"offset":[200,104]})", "ok 200.0,104.0"},
+        {outcome<Optional<Offset>>, "set_mouse_skin", "offset", R"({"offset":[200,104]})",
+         "ok 200.0,104.0"},
         {outcome<Optional<Offset>>, "set_mouse_skin", "offset", R"({"offset":{"x":200}})",
          refused("offset", skin, "missing field `y`")},
         {outcome<Optional<Text>>, "set_mouse_skin", "position", R"({"position":null})", "ok none"},
-        {outcome<Optional<Text>>, "set_mouse_skin", "position", R"({"position":"center"})", R"(ok "center")"},
+        {outcome<Optional<Text>>, "set_mouse_skin", "position", R"({"position":"center"})",
+         R"(ok "center")"},
         {outcome<Optional<Text>>, "set_mouse_skin", "position", R"({"position":false})",
          refused("position", skin, "invalid type: boolean `false`, expected a string")},
         {outcome<Optional<Number>>, "set_mouse_skin", "size", R"({})", "ok none"},
@@ -126,7 +131,8 @@ TEST(ReadArgument, EveryKindAndReason) {
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys",
          R"({"hotkeys":[{"name":"a","value":"Ctrl+1","conflict":false},["b",null,true],{"conflict":false,"name":"c"}]})",
          R"(ok 3 rows a="Ctrl+1" b=none! c=none)"},
-        {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":[{"name":"a","conflict":false},["b",null]]})",
+        {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys",
+         R"({"hotkeys":[{"name":"a","conflict":false},["b",null]]})",
          refused("hotkeys", reset, "invalid length 2, expected struct Hotkey with 3 elements")},
         {outcome<Optional<Hotkeys>>, "hotkey_reset", "hotkeys", R"({"hotkeys":[{"name":"a"}]})",
          refused("hotkeys", reset, "missing field `conflict`")},

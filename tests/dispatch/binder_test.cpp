@@ -19,11 +19,10 @@ std::vector<std::string> failures;
 /// What the probe bodies saw, in order (they run on the main thread inside the handler).
 std::vector<std::string> seen;
 
-void probe_body(const fw::AppHandle& app, const fw::Window& caller, double width,
-                std::string_view name, const std::optional<std::string>& path) {
+void probe_body(const fw::AppHandle& app, const fw::Window& caller, double width, std::string_view name,
+                const std::optional<std::string>& path) {
     seen.push_back(std::to_string(app.is_main_thread()) + " " + caller.label() + " " +
-                   records::float_text(width) + " " + std::string(name) + " " +
-                   path.value_or("none"));
+                   records::float_text(width) + " " + std::string(name) + " " + path.value_or("none"));
 }
 
 void probe(fw::CommandCall& call) {
@@ -36,7 +35,8 @@ void probe(fw::CommandCall& call) {
     } else if (call.name == "fails") {
         bind::run(call, [] { fw::fail("the body broke"); });
     } else if (call.name == "state") {
-        bind::run(call, [](Unregistered&) {}, bind::State<Unregistered>{});
+        bind::run(
+            call, [](Unregistered&) {}, bind::State<Unregistered>{});
     }
 }
 
@@ -62,11 +62,18 @@ TEST_F(Binder, ReadsInRowOrderAndRefusesAtTheFirstFailingKey) {
     };
     const Case cases[] = {
         {{{"width", 200}, {"name", "n"}}, R"({"ok":null})", "1 toolbar 200.0 n none"},
-        {{{"path", "/p"}, {"name", "n"}, {"width", 0.5}, {"extra", 1}}, R"({"ok":null})",
+        {{{"path", "/p"}, {"name", "n"}, {"width", 0.5}, {"extra", 1}},
+         R"({"ok":null})",
          "1 toolbar 0.5 n /p"},
-        {{{"name", 5}, {"path", 5}}, R"({"err":"invalid args `width` for command `order`: command order missing required key width"})", ""},
-        {{{"width", 1}, {"name", 5}, {"path", 5}}, R"({"err":"invalid args `name` for command `order`: invalid type: integer `5`, expected a borrowed string"})", ""},
-        {{{"width", 1}, {"name", "n"}, {"path", 5}}, R"({"err":"invalid args `path` for command `order`: invalid type: integer `5`, expected a string"})", ""},
+        {{{"name", 5}, {"path", 5}},
+         R"({"err":"invalid args `width` for command `order`: command order missing required key width"})",
+         ""},
+        {{{"width", 1}, {"name", 5}, {"path", 5}},
+         R"({"err":"invalid args `name` for command `order`: invalid type: integer `5`, expected a borrowed string"})",
+         ""},
+        {{{"width", 1}, {"name", "n"}, {"path", 5}},
+         R"({"err":"invalid args `path` for command `order`: invalid type: integer `5`, expected a string"})",
+         ""},
     };
     for (const auto& c : cases) {
         seen.clear();

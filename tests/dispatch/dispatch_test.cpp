@@ -12,8 +12,8 @@
 #include "command/task_bodies.h"
 #include "mouse/mouse_state.h"
 #include "sim_harness.h"
-#include "test_windows.h"
 #include "state/toolbar_state.h"
+#include "test_windows.h"
 
 namespace tavrel_desktop::command {
 namespace {
@@ -104,32 +104,79 @@ TEST_F(Dispatch, RefusesArgumentsByTheRowsOrderAndKinds) {
     };
     const std::string visible_missing = "command set_toolbar_visible missing required key visible";
     const Case cases[] = {
-        {"set_toolbar_expand", {}, refused("expand", "set_toolbar_expand", "command set_toolbar_expand missing required key expand")},
+        {"set_toolbar_expand",
+         {},
+         refused("expand", "set_toolbar_expand",
+                 "command set_toolbar_expand missing required key expand")},
         {"set_toolbar_visible", {}, refused("visible", "set_toolbar_visible", visible_missing)},
-        {"set_toolbar_visible", {{"visible", "true"}}, refused("visible", "set_toolbar_visible", R"(invalid type: string "true", expected a boolean)")},
-        {"set_toolbar_always_visible", {{"visible", nullptr}}, refused("visible", "set_toolbar_always_visible", "invalid type: null, expected a boolean")},
-        {"set_toolbar_protected", {{"protected", 1}}, refused("protected", "set_toolbar_protected", "invalid type: integer `1`, expected a boolean")},
-        {"open_toolbar_more_window", {{"tools", "a"}, {"width", 200}, {"y", 1}},
-         refused("height", "open_toolbar_more_window", "command open_toolbar_more_window missing required key height")},
-        {"open_toolbar_more_window", {{"width", true}}, refused("tools", "open_toolbar_more_window", "command open_toolbar_more_window missing required key tools")},
-        {"open_context_menu", {{"payload", fw::Json::parse("[1,2,[],4]")}},
+        {"set_toolbar_visible",
+         {{"visible", "true"}},
+         refused("visible", "set_toolbar_visible", R"(invalid type: string "true", expected a boolean)")},
+        {"set_toolbar_always_visible",
+         {{"visible", nullptr}},
+         refused("visible", "set_toolbar_always_visible", "invalid type: null, expected a boolean")},
+        {"set_toolbar_protected",
+         {{"protected", 1}},
+         refused("protected", "set_toolbar_protected", "invalid type: integer `1`, expected a boolean")},
+        {"open_toolbar_more_window",
+         {{"tools", "a"}, {"width", 200}, {"y", 1}},
+         refused("height", "open_toolbar_more_window",
+                 "command open_toolbar_more_window missing required key height")},
+        {"open_toolbar_more_window",
+         {{"width", true}},
+         refused("tools", "open_toolbar_more_window",
+                 "command open_toolbar_more_window missing required key tools")},
+        {"open_context_menu",
+         {{"payload", fw::Json::parse("[1,2,[],4]")}},
          refused("payload", "open_context_menu", "invalid length 4, expected fewer elements in array")},
-        {"open_context_menu", {{"payload", {{"x", 1}, {"y", 2}, {"items", fw::Json::object()}}}},
+        {"open_context_menu",
+         {{"payload", {{"x", 1}, {"y", 2}, {"items", fw::Json::object()}}}},
          refused("payload", "open_context_menu", "invalid type: map, expected a sequence")},
-        {"set_canvas_visible", {{"Visible", true}}, refused("visible", "set_canvas_visible", "command set_canvas_visible missing required key visible")},
-        {"set_canvas_ignore_cursor_events", {{"ignore", "no"}}, refused("ignore", "set_canvas_ignore_cursor_events", R"(invalid type: string "no", expected a boolean)")},
-        {"open_settings_window", {{"path", 3}}, refused("path", "open_settings_window", "invalid type: integer `3`, expected a string")},
-        {"set_cursor_size", {{"size", 197.5}}, refused("size", "set_cursor_size", "invalid type: floating point `197.5`, expected u32")},
-        {"set_cursor_size", {{"size", -1}, {"extra", "x"}}, refused("size", "set_cursor_size", "invalid value: integer `-1`, expected u32")},
-        {"set_cursor_size", {{"size", 4294967296}}, refused("size", "set_cursor_size", "invalid value: integer `4294967296`, expected u32")},
-        {"set_cursor_visible", {{"visible", fw::Json::array()}}, refused("visible", "set_cursor_visible", "invalid type: sequence, expected a boolean")},
-        {"set_cursor_always_visible", {}, refused("visible", "set_cursor_always_visible", "command set_cursor_always_visible missing required key visible")},
-        {"set_mouse_skin", {{"offset", {{"x", 200}}}, {"size", "big"}}, refused("offset", "set_mouse_skin", "missing field `y`")},
-        {"set_mouse_skin", {{"offset", nullptr}, {"position", nullptr}, {"size", "big"}}, refused("size", "set_mouse_skin", R"(invalid type: string "big", expected f64)")},
-        {"hotkey_get", {{"name", nullptr}}, refused("name", "hotkey_get", "invalid type: null, expected a borrowed string")},
-        {"hotkey_register", {{"name", "hotkey_screenshot"}}, refused("value", "hotkey_register", "command hotkey_register missing required key value")},
-        {"hotkey_unregister", {}, refused("name", "hotkey_unregister", "command hotkey_unregister missing required key name")},
-        {"hotkey_reset", {{"hotkeys", 5}}, refused("hotkeys", "hotkey_reset", "invalid type: integer `5`, expected a sequence")},
+        {"set_canvas_visible",
+         {{"Visible", true}},
+         refused("visible", "set_canvas_visible",
+                 "command set_canvas_visible missing required key visible")},
+        {"set_canvas_ignore_cursor_events",
+         {{"ignore", "no"}},
+         refused("ignore", "set_canvas_ignore_cursor_events",
+                 R"(invalid type: string "no", expected a boolean)")},
+        {"open_settings_window",
+         {{"path", 3}},
+         refused("path", "open_settings_window", "invalid type: integer `3`, expected a string")},
+        {"set_cursor_size",
+         {{"size", 197.5}},
+         refused("size", "set_cursor_size", "invalid type: floating point `197.5`, expected u32")},
+        {"set_cursor_size",
+         {{"size", -1}, {"extra", "x"}},
+         refused("size", "set_cursor_size", "invalid value: integer `-1`, expected u32")},
+        {"set_cursor_size",
+         {{"size", 4294967296}},
+         refused("size", "set_cursor_size", "invalid value: integer `4294967296`, expected u32")},
+        {"set_cursor_visible",
+         {{"visible", fw::Json::array()}},
+         refused("visible", "set_cursor_visible", "invalid type: sequence, expected a boolean")},
+        {"set_cursor_always_visible",
+         {},
+         refused("visible", "set_cursor_always_visible",
+                 "command set_cursor_always_visible missing required key visible")},
+        {"set_mouse_skin",
+         {{"offset", {{"x", 200}}}, {"size", "big"}},
+         refused("offset", "set_mouse_skin", "missing field `y`")},
+        {"set_mouse_skin",
+         {{"offset", nullptr}, {"position", nullptr}, {"size", "big"}},
+         refused("size", "set_mouse_skin", R"(invalid type: string "big", expected f64)")},
+        {"hotkey_get",
+         {{"name", nullptr}},
+         refused("name", "hotkey_get", "invalid type: null, expected a borrowed string")},
+        {"hotkey_register",
+         {{"name", "hotkey_screenshot"}},
+         refused("value", "hotkey_register", "command hotkey_register missing required key value")},
+        {"hotkey_unregister",
+         {},
+         refused("name", "hotkey_unregister", "command hotkey_unregister missing required key name")},
+        {"hotkey_reset",
+         {{"hotkeys", 5}},
+         refused("hotkeys", "hotkey_reset", "invalid type: integer `5`, expected a sequence")},
     };
     for (const auto& c : cases) {
         const fw::Json args = c.args.is_null() ? fw::Json::object() : c.args;
@@ -160,7 +207,8 @@ TEST_F(Dispatch, MainThreadNeverWaitsForATaskCommand) {
     EXPECT_EQ(answers("canvas", 5), 0u);
     busy.release();
     harness.settle();
-    EXPECT_EQ(harness.answer("canvas", 5).error(), refused("size", "set_cursor_size", "invalid value: integer `-1`, expected u32"));
+    EXPECT_EQ(harness.answer("canvas", 5).error(),
+              refused("size", "set_cursor_size", "invalid value: integer `-1`, expected u32"));
 }
 
 TEST_F(Dispatch, ManyCallsFromSeveralWindowsAreEachAnsweredOnceInTheirOwnWindow) {
@@ -182,7 +230,8 @@ TEST_F(Dispatch, ManyCallsFromSeveralWindowsAreEachAnsweredOnceInTheirOwnWindow)
             const std::string size = std::to_string(-static_cast<int64_t>(w * 1000 + id));
             ASSERT_EQ(answers(labels[w], id), 1u) << labels[w] << " " << id;
             EXPECT_EQ(harness.answer(labels[w], id).error(),
-                      refused("size", "set_cursor_size", "invalid value: integer `" + size + "`, expected u32"));
+                      refused("size", "set_cursor_size",
+                              "invalid value: integer `" + size + "`, expected u32"));
         }
     }
 }

@@ -18,7 +18,8 @@ TEST(GlRenderer, SoftwareRenderersAreKnownByName) {
              "zink Vulkan 1.3(llvmpipe (LLVM 15.0.6, 256 bits) (MESA_LLVMPIPE))",
              "D3D12 (Microsoft Basic Render Driver)",
              "Google SwiftShader",
-             "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)",
+             "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader "
+             "driver)",
          }) {
         EXPECT_TRUE(is_software_renderer(name)) << name;
     }

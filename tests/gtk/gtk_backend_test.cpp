@@ -39,7 +39,8 @@ protected:
     }
     void settle() {
         for (int i = 0; i < 60; ++i) {
-            while (g_main_context_iteration(nullptr, FALSE)) {}
+            while (g_main_context_iteration(nullptr, FALSE)) {
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
@@ -148,13 +149,15 @@ TEST_F(GtkBackendTest, SetWindowPosOnOurWindowKeepsTheBandUnlessTheZOrderMayChan
         bool above;
     };
     const Step steps[] = {
-        {"shown with SWP_NOZORDER: still ordinary", HWND_TOPMOST, in_place | SWP_NOZORDER | SWP_SHOWWINDOW, false},
+        {"shown with SWP_NOZORDER: still ordinary", HWND_TOPMOST,
+         in_place | SWP_NOZORDER | SWP_SHOWWINDOW, false},
         {"HWND_TOPMOST: above", HWND_TOPMOST, in_place, true},
         {"HWND_NOTOPMOST with SWP_NOZORDER: still above", HWND_NOTOPMOST, in_place | SWP_NOZORDER, true},
         {"HWND_NOTOPMOST: ordinary again", HWND_NOTOPMOST, in_place, false},
     };
     for (const Step& step : steps) {
-        ASSERT_TRUE(backend->desktop().set_window_pos(hwnd, step.insert_after, 0, 0, 0, 0, step.flags)) << step.name;
+        ASSERT_TRUE(backend->desktop().set_window_pos(hwnd, step.insert_after, 0, 0, 0, 0, step.flags))
+            << step.name;
         settle();
         EXPECT_EQ(attributes(14).map_state, IsViewable) << step.name;
         EXPECT_EQ(has_state(14, "_NET_WM_STATE_ABOVE"), step.above) << step.name;

@@ -10,10 +10,21 @@ namespace {
 
 TEST(KeyNames, AcceleratorKeysMapToKeySymbols) {
     const std::pair<const char*, unsigned long> cases[] = {
-        {"A", XK_a}, {"z", XK_z}, {"0", XK_0}, {"9", XK_9}, {"Space", XK_space},
-        {"F1", XK_F1}, {"F12", XK_F12}, {"F24", XK_F24}, {"Up", XK_Up}, {"Left", XK_Left},
-        {"Escape", XK_Escape}, {"Enter", XK_Return}, {"PageDown", XK_Page_Down},
-        {"Minus", XK_minus}, {"Tab", XK_Tab},
+        {"A", XK_a},
+        {"z", XK_z},
+        {"0", XK_0},
+        {"9", XK_9},
+        {"Space", XK_space},
+        {"F1", XK_F1},
+        {"F12", XK_F12},
+        {"F24", XK_F24},
+        {"Up", XK_Up},
+        {"Left", XK_Left},
+        {"Escape", XK_Escape},
+        {"Enter", XK_Return},
+        {"PageDown", XK_Page_Down},
+        {"Minus", XK_minus},
+        {"Tab", XK_Tab},
     };
     for (const auto& [name, symbol] : cases) EXPECT_EQ(keysym_for_key(name), symbol) << name;
 }

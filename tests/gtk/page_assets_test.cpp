@@ -41,11 +41,11 @@ TEST(PageAssets, MissingFilesAreNotFound) {
 
 TEST(MimeTypes, ByExtensionIgnoringCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/index.html", "text/html"},   {"/a/main-1.js", "text/javascript"},
-        {"/x.css", "text/css"},         {"/f.woff2", "font/woff2"},
-        {"/SKIN.PNG", "image/png"},     {"/p.jpeg", "image/jpeg"},
-        {"/i.svg", "image/svg+xml"},    {"/t/zh.json", "application/json"},
-        {"/s.mp3", "audio/mpeg"},       {"/no_extension", "application/octet-stream"},
+        {"/index.html", "text/html"}, {"/a/main-1.js", "text/javascript"},
+        {"/x.css", "text/css"},       {"/f.woff2", "font/woff2"},
+        {"/SKIN.PNG", "image/png"},   {"/p.jpeg", "image/jpeg"},
+        {"/i.svg", "image/svg+xml"},  {"/t/zh.json", "application/json"},
+        {"/s.mp3", "audio/mpeg"},     {"/no_extension", "application/octet-stream"},
     };
     for (const auto& [path, type] : cases) EXPECT_STREQ(mime_type_for(path), type) << path;
 }

@@ -6,11 +6,11 @@
 #include <glib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -42,7 +42,8 @@ struct RecordingHost final : BackendHost {
 bool until(const std::function<bool()>& done, int seconds = 10) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
-        while (g_main_context_iteration(nullptr, FALSE)) {}
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return done();
@@ -50,7 +51,10 @@ bool until(const std::function<bool()>& done, int seconds = 10) {
 
 /// The text of what the body of an async function returns in the view's page ("" on error).
 std::string run_in_page(WebKitWebView* view, const std::string& body) {
-    struct Outcome { bool done = false; std::string text; } outcome;
+    struct Outcome {
+        bool done = false;
+        std::string text;
+    } outcome;
     webkit_web_view_call_async_javascript_function(
         view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
@@ -70,12 +74,15 @@ std::string run_in_page(WebKitWebView* view, const std::string& body) {
     return outcome.text;
 }
 
-bool loaded(WebKitWebView* view) { return !webkit_web_view_is_loading(view) && webkit_web_view_get_uri(view); }
+bool loaded(WebKitWebView* view) {
+    return !webkit_web_view_is_loading(view) && webkit_web_view_get_uri(view);
+}
 
 /// The status a fetch of `path` through the local-file scheme gets in the page, or "failed".
 std::string fetch_status(WebKitWebView* view, const std::string& path) {
     return run_in_page(view, "try { const r = await fetch('asset://localhost/' + encodeURIComponent(" +
-                                 nlohmann::json(path).dump() + ")); return String(r.status); }"
+                                 nlohmann::json(path).dump() +
+                                 ")); return String(r.status); }"
                                  " catch (e) { return 'failed'; }");
 }
 
@@ -127,7 +134,8 @@ TEST_F(PageGuardTest, OurPagesHaveTheBridgeAndReachTheHost) {
     EXPECT_EQ(run_in_page(view, "return window.__TAVREL_IPC__.label"), "settings");
     run_in_page(view, "window.__TAVREL_IPC__.post('probe from our page'); return 1");
     EXPECT_TRUE(until([&] {
-        return std::find(host_.messages.begin(), host_.messages.end(), "probe from our page") != host_.messages.end();
+        return std::find(host_.messages.begin(), host_.messages.end(), "probe from our page") !=
+               host_.messages.end();
     }));
     backend->close_window(21);
 }
@@ -148,23 +156,33 @@ TEST_F(PageGuardTest, AViewRefusesToLeaveOurOriginAndTakesNoDrops) {
     }
     // Within our origin the view still navigates.
     run_in_page(view, "location.href = 'tavrel://localhost/settings/about'; return 1");
-    EXPECT_TRUE(until([&] { return std::string(webkit_web_view_get_uri(view)) == "tavrel://localhost/settings/about"; }));
+    EXPECT_TRUE(until([&] {
+        return std::string(webkit_web_view_get_uri(view)) == "tavrel://localhost/settings/about";
+    }));
     backend->close_window(22);
 }
 
 TEST_F(PageGuardTest, LocalFilesAreServedOnlyInTheirScope) {
     WebKitWebView* view = open_page(23, "/settings");
     const std::string data = data_dir().string();
-    struct Case { std::string path; std::string status; };
+    struct Case {
+        std::string path;
+        std::string status;
+    };
     const Case cases[] = {
-        {data + "/screenshot.png", "200"},       {data + "/skins/a.png", "200"},
-        {data + "/skins/missing.png", "404"},    {data + "/secret.txt", "403"},
-        {data + "/skins/../secret.txt", "403"},  {data + "/skins", "403"},
-        {"/etc/hostname", "403"},                {"screenshot.png", "403"},
+        {data + "/screenshot.png", "200"},
+        {data + "/skins/a.png", "200"},
+        {data + "/skins/missing.png", "404"},
+        {data + "/secret.txt", "403"},
+        {data + "/skins/../secret.txt", "403"},
+        {data + "/skins", "403"},
+        {"/etc/hostname", "403"},
+        {"screenshot.png", "403"},
     };
     for (const auto& c : cases) EXPECT_EQ(fetch_status(view, c.path), c.status) << c.path;
     EXPECT_EQ(run_in_page(view, "const r = await fetch('asset://localhost/' + encodeURIComponent(" +
-                                    nlohmann::json(data + "/screenshot.png").dump() + ")); return await r.text()"),
+                                    nlohmann::json(data + "/screenshot.png").dump() +
+                                    ")); return await r.text()"),
               "capture");
     backend->close_window(23);
 }
@@ -183,8 +201,14 @@ TEST_F(PageGuardTest, AnotherOriginsPageGetsNoBridgeNoAnswerAndNoFiles) {
     g_object_unref(content);
     serve_page_messages(view, [&](const std::string& text) { received.push_back(text); });
     const std::string post =
-        "window.webkit.messageHandlers.tavrel_ipc.postMessage('{\"id\":1,\"name\":\"hotkey_list\",\"args\":{}}');";
-    struct Case { const char* base; const char* bridge; std::size_t messages; std::string file; };
+        "window.webkit.messageHandlers.tavrel_ipc.postMessage('{\"id\":1,\"name\":\"hotkey_list\","
+        "\"args\":{}}');";
+    struct Case {
+        const char* base;
+        const char* bridge;
+        std::size_t messages;
+        std::string file;
+    };
     const Case cases[] = {
         {"http://127.0.0.1:8123/evil", "undefined", 0, "failed"},
         {"tavrel://localhost/settings", "object", 1, "200"},
@@ -192,7 +216,8 @@ TEST_F(PageGuardTest, AnotherOriginsPageGetsNoBridgeNoAnswerAndNoFiles) {
     for (const auto& c : cases) {
         received.clear();
         webkit_web_view_load_html(view, "<html><body>page</body></html>", c.base);
-        ASSERT_TRUE(until([&] { return loaded(view) && std::string(webkit_web_view_get_uri(view)) == c.base; }));
+        ASSERT_TRUE(
+            until([&] { return loaded(view) && std::string(webkit_web_view_get_uri(view)) == c.base; }));
         EXPECT_EQ(run_in_page(view, "return typeof window.__TAVREL_IPC__"), c.bridge) << c.base;
         // The page's message is on its way before the answer to this script.
         run_in_page(view, post + " return 1");

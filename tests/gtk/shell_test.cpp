@@ -24,7 +24,8 @@ TEST(ShellNotify, TheNotificationReachesTheService) {
     shell.notify("Tavrel鼠标助手", "屏幕截图保存成功");
     std::string lines;
     for (int i = 0; i < 200 && lines.find("屏幕截图保存成功") == std::string::npos; ++i) {
-        while (g_main_context_iteration(nullptr, FALSE)) {}
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(output);
         std::stringstream text;

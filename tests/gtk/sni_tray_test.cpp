@@ -29,7 +29,10 @@ protected:
     GVariant* call(const char* path, const char* interface, const char* method, GVariant* args) {
         GVariant* reply = nullptr;
         bool done = false;
-        struct Wait { GVariant** reply; bool* done; } wait{&reply, &done};
+        struct Wait {
+            GVariant** reply;
+            bool* done;
+        } wait{&reply, &done};
         g_dbus_connection_call(
             bus_, service(), path, interface, method, args, nullptr, G_DBUS_CALL_FLAGS_NONE, 2000,
             nullptr,
@@ -54,7 +57,8 @@ TEST_F(SniTrayTest, RegistersAndReportsClicks) {
     icon.tooltip = "Tip";
     icon.menu.entries = {MenuItem{"show", "Show"}, MenuSeparator{}, MenuItem{"quit", "Quit"}};
     std::vector<TrayEvent> events;
-    SniTray tray(icon, "/usr/share/tavrel/icons/icon.png", [&](const TrayEvent& e) { events.push_back(e); });
+    SniTray tray(icon, "/usr/share/tavrel/icons/icon.png",
+                 [&](const TrayEvent& e) { events.push_back(e); });
     service_ = "org.kde.StatusNotifierItem-" + std::to_string(getpid()) + "-1";
     for (int i = 0; i < 50; ++i) g_main_context_iteration(nullptr, FALSE);
 

@@ -3,8 +3,8 @@
 // xdotool, which must not happen on a person's desktop).
 #include <gtest/gtest.h>
 
-#include <gdk/gdkx.h>
 #include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 #include <glib.h>
 #include <gtk/gtk.h>
 
@@ -33,7 +33,8 @@ protected:
     // Runs the main context until `done` or about two seconds have passed.
     template <class Done> bool iterate_until(Done done) {
         for (int i = 0; i < 200 && !done(); ++i) {
-            while (g_main_context_iteration(nullptr, FALSE)) {}
+            while (g_main_context_iteration(nullptr, FALSE)) {
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return done();
@@ -94,8 +95,9 @@ TEST_F(X11Test, OtherProgramsWindowsAreFollowedFromTheWindowManagersList) {
     XClassHint hint{name.data(), class_name.data()};
     XSetClassHint(d, window, &hint);
     const auto set_title = [&](const std::string& title) {
-        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
-                        PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False),
+                        XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(title.data()),
                         static_cast<int>(title.size()));
         XFlush(d);
     };
@@ -133,7 +135,8 @@ TEST_F(X11Test, ARepeatedRequestOnAnOwnWindowWaitsForAChangeOnTheScreen) {
     desktop.add_own_window(own);
     const auto request = [&] {
         const int before = sent;
-        desktop.set_window_pos(own, HWND_TOPMOST, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        desktop.set_window_pos(own, HWND_TOPMOST, 50, 60, 0, 0,
+                               SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         return sent > before;
     };
     // Each is true once it has happened (iterate_until asks again at the end).

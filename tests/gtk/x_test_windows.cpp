@@ -109,7 +109,8 @@ TestWindows::~TestWindows() {
     XVisualInfo info{};
     if (!XMatchVisualInfo(display_, DefaultScreen(display_), 32, TrueColor, &info))
         throw std::runtime_error("no 32-bit visual");
-    const Colormap colormap = XCreateColormap(display_, DefaultRootWindow(display_), info.visual, AllocNone);
+    const Colormap colormap = XCreateColormap(display_, DefaultRootWindow(display_), info.visual,
+                                              AllocNone);
     return make(x, y, width, height, pixel, info.visual, 32, colormap);
 }
 
@@ -124,7 +125,8 @@ Rect TestWindows::frame_rect(::Window window) {
 void TestWindows::set_wallpaper(unsigned long pixel) {
     const int screen = DefaultScreen(display_);
     const ::Window root = RootWindow(display_, screen);
-    const Pixmap tile = XCreatePixmap(display_, root, 16, 16, static_cast<unsigned>(DefaultDepth(display_, screen)));
+    const Pixmap tile = XCreatePixmap(display_, root, 16, 16,
+                                      static_cast<unsigned>(DefaultDepth(display_, screen)));
     XGCValues values{};
     values.foreground = pixel;
     GC gc = XCreateGC(display_, tile, GCForeground, &values);
@@ -150,8 +152,9 @@ PrivateXServer::PrivateXServer(const std::vector<std::string>& extra) {
     if (const char* display = std::getenv("DISPLAY")) previous_display_ = display;
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) throw std::runtime_error("no pipe");
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-nolisten",
-                                     "tcp", "-noreset", "-screen", "0", "640x480x24"};
+    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(pipe_fds[1]),
+                                     "-nolisten", "tcp",        "-noreset",
+                                     "-screen",   "0",          "640x480x24"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -173,8 +176,10 @@ PrivateXServer::PrivateXServer(const std::vector<std::string>& extra) {
 }
 
 PrivateXServer::~PrivateXServer() {
-    if (previous_display_.empty()) unsetenv("DISPLAY");
-    else setenv("DISPLAY", previous_display_.c_str(), 1);
+    if (previous_display_.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", previous_display_.c_str(), 1);
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
 }

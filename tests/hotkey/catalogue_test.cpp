@@ -40,8 +40,9 @@ TEST(HotkeyCatalogue, TheGroupsKeepTheirRegistrationOrder) {
         return out;
     };
     const auto at_start = names(Registration::AtStart);
-    EXPECT_EQ((std::vector<std::string_view>(at_start.begin(), at_start.begin() + 3)),
-              (std::vector<std::string_view>{"hotkey_screenshot", "hotkey_cursor_toggle", "hotkey_tool_darw"}));
+    EXPECT_EQ(
+        (std::vector<std::string_view>(at_start.begin(), at_start.begin() + 3)),
+        (std::vector<std::string_view>{"hotkey_screenshot", "hotkey_cursor_toggle", "hotkey_tool_darw"}));
     EXPECT_EQ(at_start[7], "hotkey_tool_line");
     EXPECT_EQ(at_start[8], "hotkey_tool_ellipse");
     EXPECT_EQ(at_start.back(), "hotkey_toolbar_toggle");

@@ -41,7 +41,8 @@ TEST(HotkeyCommands, ListGetRegisterUnregister) {
     EXPECT_EQ(got.value.dump(), row_text("nothing", std::nullopt, false));
     EXPECT_FALSE(names_of(w.h.invoke("settings", "hotkey_list").value).contains("nothing"));
 
-    auto reg = w.h.invoke("settings", "hotkey_register", {{"name", "hotkey_tool_cloud"}, {"value", "Alt+c"}});
+    auto reg = w.h.invoke("settings", "hotkey_register",
+                          {{"name", "hotkey_tool_cloud"}, {"value", "Alt+c"}});
     ASSERT_TRUE(reg.ok());
     EXPECT_TRUE(reg.value.is_null());
     EXPECT_TRUE(w.grabbed("Alt+c"));
@@ -52,7 +53,8 @@ TEST(HotkeyCommands, ListGetRegisterUnregister) {
     ASSERT_TRUE(unreg.ok());
     EXPECT_TRUE(unreg.value.is_null());
     EXPECT_FALSE(w.grabbed("Alt+c"));
-    EXPECT_EQ(w.file_json()["hotkey_tool_cloud"].dump(), row_text("hotkey_tool_cloud", std::nullopt, false));
+    EXPECT_EQ(w.file_json()["hotkey_tool_cloud"].dump(),
+              row_text("hotkey_tool_cloud", std::nullopt, false));
 }
 
 TEST(HotkeyCommands, ResetWithoutAListGivesTheBuiltInRows) {
@@ -112,18 +114,23 @@ TEST_P(HotkeyCommandRefusals, ChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HotkeyCommandRefusals,
     ::testing::Values(
-        Refusal{"hotkey_register", {{"name", "hotkey_tool_darw"}},
+        Refusal{"hotkey_register",
+                {{"name", "hotkey_tool_darw"}},
                 "invalid args `value` for command `hotkey_register`: command hotkey_register missing "
                 "required key value"},
-        Refusal{"hotkey_register", {{"name", "hotkey_tool_darw"}, {"value", nullptr}},
+        Refusal{"hotkey_register",
+                {{"name", "hotkey_tool_darw"}, {"value", nullptr}},
                 "invalid args `value` for command `hotkey_register`: invalid type: null, expected a "
                 "borrowed string"},
-        Refusal{"hotkey_reset",
-                {{"hotkeys", Json::parse(R"([["hotkey_tool_darw","F2",false],{"name":"a","value":"F3"}])")}},
-                "invalid args `hotkeys` for command `hotkey_reset`: missing field `conflict`"},
-        Refusal{"hotkey_reset", {{"hotkeys", 5}},
-                "invalid args `hotkeys` for command `hotkey_reset`: invalid type: integer `5`, expected a "
-                "sequence"}));
+        Refusal{
+            "hotkey_reset",
+            {{"hotkeys", Json::parse(R"([["hotkey_tool_darw","F2",false],{"name":"a","value":"F3"}])")}},
+            "invalid args `hotkeys` for command `hotkey_reset`: missing field `conflict`"},
+        Refusal{
+            "hotkey_reset",
+            {{"hotkeys", 5}},
+            "invalid args `hotkeys` for command `hotkey_reset`: invalid type: integer `5`, expected a "
+            "sequence"}));
 
 TEST(HotkeyCommands, ConcurrentCallsNeverLeaveABrokenFile) {
     HotkeyWorld w;
@@ -145,9 +152,11 @@ TEST(HotkeyCommands, ConcurrentCallsNeverLeaveABrokenFile) {
     });
     constexpr int calls = 40;
     for (int i = 0; i < calls; ++i) {
-        Json args = i % 2 == 0 ? Json{{"name", "extra_" + std::to_string(i)}, {"value", "F" + std::to_string(1 + i % 12)}}
+        Json args = i % 2 == 0 ? Json{{"name", "extra_" + std::to_string(i)},
+                                      {"value", "F" + std::to_string(1 + i % 12)}}
                                : Json::object();
-        Json message = {{"id", 1000 + i}, {"name", i % 2 == 0 ? "hotkey_register" : "hotkey_list"}, {"args", args}};
+        Json message = {
+            {"id", 1000 + i}, {"name", i % 2 == 0 ? "hotkey_register" : "hotkey_list"}, {"args", args}};
         w.h.backend().deliver_page_message(window, message.dump());
     }
     w.h.settle();
@@ -155,7 +164,8 @@ TEST(HotkeyCommands, ConcurrentCallsNeverLeaveABrokenFile) {
     reader.join();
     EXPECT_EQ(broken, 0);
     EXPECT_GT(reads, 0);
-    for (int i = 0; i < calls; ++i) EXPECT_TRUE(w.h.answer("settings", static_cast<uint64_t>(1000 + i)).ok()) << i;
+    for (int i = 0; i < calls; ++i)
+        EXPECT_TRUE(w.h.answer("settings", static_cast<uint64_t>(1000 + i)).ok()) << i;
     auto file = w.file_json();
     EXPECT_EQ(file.size(), 31u + calls / 2);
     for (int i = 0; i < calls; i += 2) EXPECT_TRUE(file.contains("extra_" + std::to_string(i))) << i;

@@ -13,8 +13,8 @@ using testing::row_text;
 using Lines = std::vector<std::string>;
 
 /// The chords of the 19 hotkeys that work at all times, in the order they are registered.
-const Lines always_chords{"Ctrl+1", "Ctrl+Alt+z", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6",
-                          "Ctrl+7", "Ctrl+8", "Ctrl+9", "Ctrl+0", "Alt+z"};
+const Lines always_chords{"Ctrl+1", "Ctrl+Alt+z", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5",
+                          "Ctrl+6", "Ctrl+7",     "Ctrl+8", "Ctrl+9", "Ctrl+0", "Alt+z"};
 
 Lines registered_lines(const Lines& chords) {
     Lines lines;
@@ -65,9 +65,11 @@ TEST(RegisterAll, ARowWithoutAChordSucceedsAndLosesItsConflictFlag) {
                  ",\"hotkey_tool_laser\":" + row_text("hotkey_tool_laser", "", true) + "}");
     auto app = w.start(true);
     EXPECT_EQ(w.registered_all, true);
-    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_line"), (Hotkey{"hotkey_tool_line", std::nullopt, false}));
+    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_line"),
+              (Hotkey{"hotkey_tool_line", std::nullopt, false}));
     EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_laser"), (Hotkey{"hotkey_tool_laser", "", false}));
-    EXPECT_EQ(w.file_json()["hotkey_tool_line"].dump(), row_text("hotkey_tool_line", std::nullopt, false));
+    EXPECT_EQ(w.file_json()["hotkey_tool_line"].dump(),
+              row_text("hotkey_tool_line", std::nullopt, false));
 }
 
 TEST(RegisterAll, TwoRowsWithOneChordRegisterItOnce) {
@@ -94,7 +96,8 @@ TEST(RegisterAll, AnUnreadableChordIsAConflict) {
     // Clearing it unregisters nothing and logs nothing.
     w.forget_log();
     unregister_hotkey(app, "hotkey_tool_note");
-    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_note"), (Hotkey{"hotkey_tool_note", std::nullopt, false}));
+    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_note"),
+              (Hotkey{"hotkey_tool_note", std::nullopt, false}));
     EXPECT_TRUE(w.messages().empty());
 }
 
@@ -135,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         OneRegistration{"hotkey_tool_undo", "Ctrl+Shift+u", false, false, {}},
         OneRegistration{"hotkey_screenshot_save", "F8", false, false, {}},
         OneRegistration{"hotkey_screenshot_copy", "F7", false, false, {}},
-        OneRegistration{"hotkey_tool_line", "Ctrl+Alt+l", true, false, {"INFO 快捷键注册成功 Ctrl+Alt+l"}},
+        OneRegistration{
+            "hotkey_tool_line", "Ctrl+Alt+l", true, false, {"INFO 快捷键注册成功 Ctrl+Alt+l"}},
         OneRegistration{"hotkey_tool_line", "", false, false, {}},
         OneRegistration{"hotkey_tool_line", "Ctrl+Nope", false, true, {"ERROR 快捷键注册失败 Ctrl+Nope"}},
         OneRegistration{"hotkey_tool_line", "F9", false, true, {"ERROR 快捷键注册失败 F9"}},
@@ -157,7 +161,8 @@ TEST(UnregisterHotkey, StoresTheRowClearedThenLetsTheChordGo) {
     auto app = w.start(true);
     w.forget_log();
     unregister_hotkey(app, "hotkey_tool_darw");
-    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_darw"), (Hotkey{"hotkey_tool_darw", std::nullopt, false}));
+    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_darw"),
+              (Hotkey{"hotkey_tool_darw", std::nullopt, false}));
     EXPECT_FALSE(w.grabbed("Ctrl+2"));
     EXPECT_EQ(w.messages(), (Lines{"INFO 快捷键注销成功 hotkey_tool_darw"}));
 

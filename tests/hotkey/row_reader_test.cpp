@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{nullptr, "invalid type: null, expected struct Hotkey"},
         Refused{"Ctrl+1", "invalid type: string \"Ctrl+1\", expected struct Hotkey"},
         Refused{7, "invalid type: integer `7`, expected struct Hotkey"},
-        Refused{Json::parse(R"(["a",null])"),
-                "invalid length 2, expected struct Hotkey with 3 elements"},
+        Refused{Json::parse(R"(["a",null])"), "invalid length 2, expected struct Hotkey with 3 elements"},
         Refused{Json::array(), "invalid length 0, expected struct Hotkey with 3 elements"},
         Refused{Json::parse(R"(["a",null,false,1])"),
                 "invalid length 4, expected fewer elements in array"},
@@ -99,8 +98,7 @@ TEST(RowListReader, ReadsInOrderAndRefusesWithTheFirstRefusedElement) {
     ASSERT_TRUE(rows.ok());
     EXPECT_EQ(rows.value(), (std::vector<Hotkey>{{"a", std::nullopt, false}, {"b", "x", true}}));
     EXPECT_TRUE(Hotkeys::read(Json::array()).ok());
-    EXPECT_EQ(Hotkeys::read(Json::parse(R"([{"name":"a","conflict":false},{"name":"b"},[1]])"))
-                  .reason(),
+    EXPECT_EQ(Hotkeys::read(Json::parse(R"([{"name":"a","conflict":false},{"name":"b"},[1]])")).reason(),
               "missing field `conflict`");
     EXPECT_EQ(Hotkeys::read(5).reason(), "invalid type: integer `5`, expected a sequence");
     EXPECT_EQ(Hotkeys::read(Json::object()).reason(), "invalid type: map, expected a sequence");

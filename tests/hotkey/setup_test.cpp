@@ -22,7 +22,8 @@ TEST(HotkeySetup, MakesTheTableAndRegistersBeforeTheWindows) {
     EXPECT_EQ(labels.front(), "cursor");
     auto lines = w.h.log();
     auto at = [&](const std::string& text) {
-        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(text); });
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.ends_with(text); });
     };
     EXPECT_LT(at("快捷键注册成功 Alt+z"), at("启动成功"));
 }

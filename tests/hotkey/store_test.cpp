@@ -58,8 +58,8 @@ TEST(HotkeyStore, FirstStartWritesTheDefaultsCompactlyWithoutALoadedLine) {
 
 TEST(HotkeyStore, ASingleMemberFileOverridesOneRowAndIsNotRewritten) {
     HotkeyWorld w;
-    const std::string text =
-        "{ \"hotkey_tool_darw\" : " + row_text("hotkey_tool_darw", "Ctrl+Shift+d", false) + " }\n";
+    const std::string text = "{ \"hotkey_tool_darw\" : " +
+                             row_text("hotkey_tool_darw", "Ctrl+Shift+d", false) + " }\n";
     w.write_file(text);
     auto app = w.start();
     EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_darw"),
@@ -123,7 +123,9 @@ bool can_become_ordinary_user() {
 /// The start with a file its owner may not read, as an ordinary user; a text per fault.
 std::vector<std::string> start_with_a_file_nobody_may_read() {
     std::vector<std::string> faults;
-    auto expect = [&](bool held, const char* what) { if (!held) faults.push_back(what); };
+    auto expect = [&](bool held, const char* what) {
+        if (!held) faults.push_back(what);
+    };
     HotkeyWorld w;
     w.write_file("{" + row_text("hotkey_color_red", "Alt+1", false) + "}");
     const auto file = w.h.roaming_dir() / "hotkeys.json";
@@ -131,7 +133,8 @@ std::vector<std::string> start_with_a_file_nobody_may_read() {
     auto app = w.start();
     expect(w.messages(store_target) == std::vector<std::string>{kept_aside_warning(w)}, "no warning");
     struct stat written {};
-    expect(::stat(file.c_str(), &written) == 0 && (written.st_mode & 0777) == 0600, "not rw for the owner");
+    expect(::stat(file.c_str(), &written) == 0 && (written.st_mode & 0777) == 0600,
+           "not rw for the owner");
     expect(w.file() == builtin_defaults().dump(), "not the defaults");
     hotkey_store_set(app, {"hotkey_color_red", "Alt+2", false});
     expect(w.file_json()["hotkey_color_red"]["value"] == "Alt+2", "the change is not in the file");
@@ -165,8 +168,8 @@ TEST(HotkeyStore, StaleTemporaryFilesOfTheTableAreRemovedAtStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableFile,
-                         ::testing::Values("{\"hotkey_tool_darw\":{\"name\":\"hotkey_to", "",
-                                           "[1,2,3]", "null", "\"text\"",
+                         ::testing::Values("{\"hotkey_tool_darw\":{\"name\":\"hotkey_to", "", "[1,2,3]",
+                                           "null", "\"text\"",
                                            "{\"hotkey_tool_darw\":" + std::string(60000, '[') +
                                                std::string(60000, ']') + "}"));
 
@@ -176,14 +179,17 @@ TEST(HotkeyStore, StoredValuesAreTakenAsTheyStand) {
                  R"("odd_key":{"name":"other","value":"a","conflict":false},)"
                  R"("hotkey_tool_note":["hotkey_tool_note",null,false]})");
     auto app = w.start();
-    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_text"), (Hotkey{"hotkey_tool_text", std::nullopt, true}));
+    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_text"),
+              (Hotkey{"hotkey_tool_text", std::nullopt, true}));
     EXPECT_EQ(hotkey_store_get(app, "odd_key"), (Hotkey{"other", "a", false}));
-    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_note"), (Hotkey{"hotkey_tool_note", std::nullopt, false}));
+    EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_note"),
+              (Hotkey{"hotkey_tool_note", std::nullopt, false}));
     EXPECT_EQ(hotkey_store_list(app).size(), 32u);
 
     hotkey_store_set(app, {"hotkey_tool_arrow", "", false});
     auto file = w.file_json();
-    EXPECT_EQ(file["hotkey_tool_text"].dump(), R"({"extra":[1],"name":"hotkey_tool_text","conflict":true})");
+    EXPECT_EQ(file["hotkey_tool_text"].dump(),
+              R"({"extra":[1],"name":"hotkey_tool_text","conflict":true})");
     EXPECT_EQ(file["hotkey_tool_arrow"].dump(), row_text("hotkey_tool_arrow", "", false));
     EXPECT_EQ(hotkey_store_get(app, "hotkey_tool_arrow").value, "");
 
@@ -197,7 +203,8 @@ TEST(HotkeyStore, GettingANameThatIsNotStoredStoresNothing) {
     std::filesystem::remove(w.h.roaming_dir() / "hotkeys.json");
     EXPECT_EQ(hotkey_store_get(app, "hotkey_none"), (Hotkey{"hotkey_none", std::nullopt, false}));
     auto rows = hotkey_store_list(app);
-    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const Hotkey& r) { return r.name == "hotkey_none"; }));
+    EXPECT_TRUE(
+        std::none_of(rows.begin(), rows.end(), [](const Hotkey& r) { return r.name == "hotkey_none"; }));
     EXPECT_FALSE(w.file());  // neither get nor list writes
 }
 

@@ -18,8 +18,7 @@ using fw::sim::SetWindowPosCall;
 
 inline constexpr uint32_t shown = 0x51, hidden = 0x91, hidden_in_place = 0x93;
 
-template <class T>
-inline void poison(fw::Poisonable<T>& lock) {
+template <class T> inline void poison(fw::Poisonable<T>& lock) {
     try {
         auto held = lock.lock();
         throw std::runtime_error("a holder failed");

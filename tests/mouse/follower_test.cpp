@@ -8,13 +8,18 @@ using namespace tavrel_test;
 using window::CursorTarget;
 
 TEST(CursorTarget, HotSpotMirroringAndConversion) {
-    struct Case { const char* position; double size, offset_x, offset_y; uint32_t flags; CursorTarget want; };
+    struct Case {
+        const char* position;
+        double size, offset_x, offset_y;
+        uint32_t flags;
+        CursorTarget want;
+    };
     const Case cases[] = {
         {"top-left", 2000, 400, 200, 1, {940, 470, true}},
         {"top-right", 2000, 400, 200, 1, {760, 470, true}},  // the worked example
         {"bottom-left", 2000, 400, 200, 1, {940, 230, true}},
         {"bottom-right", 2000, 400, 200, 1, {760, 230, true}},
-        {"Top-Right", 2000, 400, 200, 1, {940, 470, true}},   // compared as exact text
+        {"Top-Right", 2000, 400, 200, 1, {940, 470, true}},  // compared as exact text
         {"middle", 2000, 400, 200, 1, {940, 470, true}},
         {"top-left", 0, 0, 5, 1, {1000, 500 - 2147483647, true}},  // NaN → 0, ∞ → max
         {"top-left", 2000, 400, 200, fw::CURSOR_SUPPRESSED, {940, 470, false}},
@@ -91,12 +96,23 @@ TEST_F(Follower, CoveredWhileAlreadyHiddenMovesNothing) {
 }
 
 TEST_F(Follower, KnownPopupsCoverOnlyWithThePointerStrictlyInside) {
-    struct Case { const char* name; std::string class_name, title; fw::Rect rect; bool visible; bool covers; };
+    struct Case {
+        const char* name;
+        std::string class_name, title;
+        fw::Rect rect;
+        bool visible;
+        bool covers;
+    };
     const Case cases[] = {
         {"input switcher", "Shell_InputSwitchTopLevelWindow", "", {900, 400, 1100, 600}, true, true},
         {"on its left edge", "Shell_InputSwitchTopLevelWindow", "", {940, 400, 1100, 600}, true, false},
         {"invisible", "TaskListThumbnailWnd", "", {900, 400, 1100, 600}, false, false},
-        {"notification centre", "Windows.UI.Core.CoreWindow", "新通知", {900, 400, 1100, 600}, true, true},
+        {"notification centre",
+         "Windows.UI.Core.CoreWindow",
+         "新通知",
+         {900, 400, 1100, 600},
+         true,
+         true},
         {"other core window", "Windows.UI.Core.CoreWindow", "Start", {900, 400, 1100, 600}, true, false},
         {"xaml popup", "Xaml_WindowedPopupClass", "", {939, 469, 941, 471}, true, true},
     };
@@ -131,8 +147,14 @@ TEST_F(Follower, OurSpotlightOrMagnifierHidesTheOverlay) {
 }
 
 TEST_F(Follower, AnotherProgramHidingThePointer) {
-    struct Case { bool always_visible; uint32_t cursor_flags; uint32_t flags; };
-    const Case cases[] = {{true, 0, shown}, {false, 0, hidden}, {true, fw::CURSOR_SUPPRESSED, shown},
+    struct Case {
+        bool always_visible;
+        uint32_t cursor_flags;
+        uint32_t flags;
+    };
+    const Case cases[] = {{true, 0, shown},
+                          {false, 0, hidden},
+                          {true, fw::CURSOR_SUPPRESSED, shown},
                           {false, fw::CURSOR_SUPPRESSED, hidden}};
     choose_skin();
     presenter_hides_pointer();

@@ -30,10 +30,14 @@ TEST(MouseState, StartsWithTheDefaults) {
 }
 
 TEST(MouseSkin, DebugText) {
-    struct Case { mouse::MouseSkin skin; const char* text; };
+    struct Case {
+        mouse::MouseSkin skin;
+        const char* text;
+    };
     const Case cases[] = {
-        {{}, "MouseSkin { show: false, visible: true, size: 2000.0, offset_x: 0.0, offset_y: 0.0, "
-             "position: \"top-left\" }"},
+        {{},
+         "MouseSkin { show: false, visible: true, size: 2000.0, offset_x: 0.0, offset_y: 0.0, "
+         "position: \"top-left\" }"},
         {{true, false, 1234.5, 0.15, -3.0, "bottom-right"},
          "MouseSkin { show: true, visible: false, size: 1234.5, offset_x: 0.15, offset_y: -3.0, "
          "position: \"bottom-right\" }"},
@@ -104,8 +108,8 @@ TEST_F(SystemCursor, TheBlankResourceIsATransparentCursorFile) {
     EXPECT_EQ(file[7], 32);
     const std::size_t image = u32(18);
     EXPECT_EQ(u32(14), file.size() - image);
-    EXPECT_EQ(u32(image), 40u);       // BITMAPINFOHEADER
-    EXPECT_EQ(u16(image + 14), 1);    // one bit per pixel
+    EXPECT_EQ(u32(image), 40u);     // BITMAPINFOHEADER
+    EXPECT_EQ(u16(image + 14), 1);  // one bit per pixel
     const std::size_t xor_mask = image + 40 + 8, and_mask = xor_mask + 128;
     for (std::size_t i = 0; i < 128; ++i) {
         EXPECT_EQ(file[xor_mask + i], 0x00);

@@ -169,7 +169,12 @@ TEST_F(Overlays, AnOpenScreenZoomIsLeftUnchanged) {
 }
 
 TEST_F(Overlays, TheScriptCarriesThePointerInTheMonitorsScale) {
-    struct Case { double scale; fw::Point pointer; bool fails; int x, y; };
+    struct Case {
+        double scale;
+        fw::Point pointer;
+        bool fails;
+        int x, y;
+    };
     const Case cases[] = {{1.25, {2500, 300}, false, 2000, 240},
                           {1.0, {2500, 300}, false, 2500, 300},
                           {1.25, {2500, 300}, true, 0, 0}};
@@ -187,7 +192,9 @@ TEST_F(Overlays, TheScriptCarriesThePointerInTheMonitorsScale) {
 }
 
 TEST(OverlayScript, ThePathStaysInsideItsString) {
-    struct Case { std::string path, written; };
+    struct Case {
+        std::string path, written;
+    };
     const Case cases[] = {
         {"C:\\Users\\a\\screenshot.png", "C:\\\\Users\\\\a\\\\screenshot.png"},
         {"/home/a \"b\"/screenshot.png", "/home/a \\\"b\\\"/screenshot.png"},

@@ -20,9 +20,7 @@ std::string show_payload(const ContextMenuPayload& p) {
     return float_text(p.x) + "," + float_text(p.y) + "," + serialize_context_menu_items(items);
 }
 
-std::string show_offset(const MouseSkinOffset& o) {
-    return float_text(o.x) + "," + float_text(o.y);
-}
+std::string show_offset(const MouseSkinOffset& o) { return float_text(o.x) + "," + float_text(o.y); }
 
 struct Case {
     const char* json;
@@ -32,7 +30,8 @@ struct Case {
 TEST(ContextMenuPayloadReader, ObjectAndArrayForms) {
     const Case cases[] = {
         {R"({"x":100,"y":-20.5,"items":[]})", "100.0,-20.5,[]"},
-        {R"([100,200,[["settings","打开设置"]]])", R"(100.0,200.0,[{"id":"settings","label":"打开设置"}])"},
+        {R"([100,200,[["settings","打开设置"]]])",
+         R"(100.0,200.0,[{"id":"settings","label":"打开设置"}])"},
         {R"({"items":[{"label":"b","id":"a"},["c","d"]],"y":2,"x":1})",
          R"(1.0,2.0,[{"id":"a","label":"b"},{"id":"c","label":"d"}])"},
         {R"({"x":1,"y":2,"items":[],"extra":{"x":"ignored"},"X":true})", "1.0,2.0,[]"},
@@ -61,8 +60,7 @@ TEST(ContextMenuPayloadReader, ObjectAndArrayForms) {
          "error: invalid length 0, expected struct ContextMenuItem with 2 elements"},
         {R"({"x":1,"y":2,"items":[{"id":"a"}]})", "error: missing field `label`"},
         {R"({"x":1,"y":2,"items":[{}]})", "error: missing field `id`"},
-        {R"({"x":1,"y":2,"items":[null]})",
-         "error: invalid type: null, expected struct ContextMenuItem"},
+        {R"({"x":1,"y":2,"items":[null]})", "error: invalid type: null, expected struct ContextMenuItem"},
         {R"([1,2,[],4])", "error: invalid length 4, expected fewer elements in array"},
         {R"([1,2,{},4])", "error: invalid type: map, expected a sequence"},
         {R"([1,2])", "error: invalid length 2, expected struct ContextMenuPayload with 3 elements"},

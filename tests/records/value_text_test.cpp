@@ -67,7 +67,10 @@ TEST(DescribeValue, EveryKindOfJsonValue) {
 
 TEST(DescribeValue, ValuesBuiltInCode) {
     EXPECT_EQ(describe_value(fw::Json(5)), "integer `5`");
-    EXPECT_EQ(describe_value(fw::Json(std::string("\xff" "a"))), "string \"\xEF\xBF\xBD" "a\"");
+    EXPECT_EQ(describe_value(fw::Json(std::string("\xff"
+                                                  "a"))),
+              "string \"\xEF\xBF\xBD"
+              "a\"");
     EXPECT_EQ(describe_value(fw::Json::binary({1, 2})), "byte array");
 }
 

@@ -56,7 +56,8 @@ TEST_F(Capture, WritesThePngOfTheMonitorUnderThePointerAtItsPhysicalSize) {
     EXPECT_EQ(picture->width, 1280u);
     EXPECT_EQ(picture->height, 720u);
     for (const auto& [x, y] : {std::pair{0u, 0u}, {17u, 3u}, {1279u, 719u}}) {
-        const Rgb want = SimDesktop::background_at(1920 + static_cast<int32_t>(x), static_cast<int32_t>(y));
+        const Rgb want = SimDesktop::background_at(1920 + static_cast<int32_t>(x),
+                                                   static_cast<int32_t>(y));
         EXPECT_EQ((Rgb{picture->at(x, y, 0), picture->at(x, y, 1), picture->at(x, y, 2)}), want);
         EXPECT_EQ(picture->at(x, y, 3), 255);
     }
@@ -89,7 +90,8 @@ TEST_F(Capture, ThePathCreatesItsFolderAgain) {
 
 TEST_F(Capture, TheDefaultNameIsTheLocalTime) {
     const std::string name = command::default_screenshot_name(std::chrono::system_clock::now());
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(tavrel_\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}\.jpeg)"))) << name;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(tavrel_\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}\.jpeg)")))
+        << name;
 }
 
 struct SaveCase {

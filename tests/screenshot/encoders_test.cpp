@@ -32,7 +32,8 @@ std::string temp_file(const std::string& name) {
 void write_pieces(const std::string& path, const std::vector<std::span<const uint8_t>>& pieces) {
     std::ofstream out(path, std::ios::binary);
     for (const auto& piece : pieces) {
-        out.write(reinterpret_cast<const char*>(piece.data()), static_cast<std::streamsize>(piece.size()));
+        out.write(reinterpret_cast<const char*>(piece.data()),
+                  static_cast<std::streamsize>(piece.size()));
     }
 }
 
@@ -42,7 +43,8 @@ TEST_P(PngRoundTrip, DecodesPixelIdentical) {
     PngEncoder encoder(c.bands);
     const std::string path = temp_file(std::string(c.name) + ".png");
     // Twice with one encoder: its kept buffers must not leak into the next file.
-    write_pieces(path, encoder.encode(tavrel_test::make_picture(c.width + 3, c.height + 40, c.format, Pattern::Noise)));
+    write_pieces(path, encoder.encode(tavrel_test::make_picture(c.width + 3, c.height + 40, c.format,
+                                                                Pattern::Noise)));
     write_pieces(path, encoder.encode(image));
     const auto decoded = tavrel_test::read_png(path);
     ASSERT_TRUE(decoded);
@@ -120,11 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Formats, JpegFile,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ImageFile, FormatFollowsTheExtension) {
-    struct Case { const char* path; std::optional<ImageFormat> format; };
+    struct Case {
+        const char* path;
+        std::optional<ImageFormat> format;
+    };
     const Case cases[] = {
-        {"/a/screenshot.png", ImageFormat::Png}, {"C:\\x\\shot.PNG", ImageFormat::Png},
-        {"/a/tavrel_2026.jpeg", ImageFormat::Jpeg}, {"/a/b.JPG", ImageFormat::Jpeg},
-        {"/a/b.bmp", std::nullopt}, {"/a/jpeg", std::nullopt}, {"/a/b.", std::nullopt},
+        {"/a/screenshot.png", ImageFormat::Png},
+        {"C:\\x\\shot.PNG", ImageFormat::Png},
+        {"/a/tavrel_2026.jpeg", ImageFormat::Jpeg},
+        {"/a/b.JPG", ImageFormat::Jpeg},
+        {"/a/b.bmp", std::nullopt},
+        {"/a/jpeg", std::nullopt},
+        {"/a/b.", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(format_for_path(c.path), c.format) << c.path;
 }

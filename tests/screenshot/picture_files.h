@@ -19,8 +19,8 @@ namespace tavrel_test {
 
 struct Decoded {
     uint32_t width = 0, height = 0;
-    int components = 0;            ///< 4 for the PNG (RGBA), 3 for a colour JPEG
-    std::vector<uint8_t> pixels;   ///< RGBA for PNG, RGB for JPEG, rows packed
+    int components = 0;           ///< 4 for the PNG (RGBA), 3 for a colour JPEG
+    std::vector<uint8_t> pixels;  ///< RGBA for PNG, RGB for JPEG, rows packed
     uint8_t at(uint32_t x, uint32_t y, int channel) const {
         return pixels[(std::size_t{y} * width + x) * static_cast<std::size_t>(components) +
                       static_cast<std::size_t>(channel)];
@@ -51,11 +51,13 @@ inline std::optional<Decoded> read_jpeg(const std::string& path) {
     int width = 0, height = 0, subsampling = 0, colour_space = 0;
     std::optional<Decoded> out;
     if (tjDecompressHeader3(decoder, bytes.data(), bytes.size(), &width, &height, &subsampling,
-                            &colour_space) == 0 && colour_space == TJCS_YCbCr) {
-        Decoded decoded{static_cast<uint32_t>(width), static_cast<uint32_t>(height), 3,
-                        std::vector<uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)};
-        if (tjDecompress2(decoder, bytes.data(), bytes.size(), decoded.pixels.data(), width, 0,
-                          height, TJPF_RGB, 0) == 0) {
+                            &colour_space) == 0 &&
+        colour_space == TJCS_YCbCr) {
+        Decoded decoded{
+            static_cast<uint32_t>(width), static_cast<uint32_t>(height), 3,
+            std::vector<uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)};
+        if (tjDecompress2(decoder, bytes.data(), bytes.size(), decoded.pixels.data(), width, 0, height,
+                          TJPF_RGB, 0) == 0) {
             out = std::move(decoded);
         }
     }
@@ -66,8 +68,8 @@ inline std::optional<Decoded> read_jpeg(const std::string& path) {
 enum class Pattern { Gradient, Noise, Flat };
 
 /// A picture of `pattern`; `padding` extra bytes end every row.
-inline fw::Image make_picture(uint32_t width, uint32_t height, fw::PixelFormat format,
-                              Pattern pattern, uint32_t padding = 0) {
+inline fw::Image make_picture(uint32_t width, uint32_t height, fw::PixelFormat format, Pattern pattern,
+                              uint32_t padding = 0) {
     fw::Image image{width, height, width * 4 + padding, format, {}};
     image.pixels.resize(std::size_t{image.stride} * height);
     std::mt19937 random(42);
@@ -75,9 +77,10 @@ inline fw::Image make_picture(uint32_t width, uint32_t height, fw::PixelFormat f
         for (uint32_t x = 0; x < width; ++x) {
             uint8_t* p = image.pixels.data() + std::size_t{y} * image.stride + std::size_t{x} * 4;
             for (int c = 0; c < 4; ++c) {
-                const uint32_t value = pattern == Pattern::Noise      ? static_cast<uint32_t>(random())
-                                       : pattern == Pattern::Gradient ? x * 3 + y * 5 + static_cast<uint32_t>(c) * 60
-                                                                      : 77u;
+                const uint32_t value = pattern == Pattern::Noise ? static_cast<uint32_t>(random())
+                                       : pattern == Pattern::Gradient
+                                           ? x * 3 + y * 5 + static_cast<uint32_t>(c) * 60
+                                           : 77u;
                 p[c] = static_cast<uint8_t>(value);
             }
         }

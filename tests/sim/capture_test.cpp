@@ -24,8 +24,8 @@ SimWindow window(uint64_t id, const std::string& label, fw::Rect r, bool on_top 
 class Capture : public ::testing::Test {
 protected:
     Capture() {
-        desktop.set_monitors({{"LEFT", {1920, 1080}, {-1920, 0}, 1.0},
-                              {"MAIN", {800, 600}, {0, 0}, 1.25}});
+        desktop.set_monitors(
+            {{"LEFT", {1920, 1080}, {-1920, 0}, 1.0}, {"MAIN", {800, 600}, {0, 0}, 1.25}});
     }
     fw::Monitor main() { return desktop.monitors()[1]; }
     fw::sim::Rgb at(const fw::Image& image, uint32_t x, uint32_t y) {

@@ -45,18 +45,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"origin on A", fw::LogicalPosition{0, 0}, {100, 50}, {0, 0}, {100, 50}, 1.0},
         // 1300 × 1.5 = 1950 is on B, while 1300 × 1.0 would still be on A.
-        Case{"A's own factor wins first", fw::LogicalPosition{1300, 10}, {100, 100},
-             {1300, 10}, {100, 100}, 1.0},
-        Case{"only B holds it", fw::LogicalPosition{2000, 100}, {200, 100}, {3000, 150},
-             {300, 150}, 1.5},
-        Case{"negative on C", fw::LogicalPosition{-1000, -100}, {80, 80}, {-1250, -125},
-             {100, 100}, 1.25},
-        Case{"fractions round to the nearest pixel", fw::LogicalPosition{-1000.2, -100.2},
-             {80.2, 80.2}, {-1250, -125}, {100, 100}, 1.25},
-        Case{"nowhere: the first monitor's factor", fw::LogicalPosition{-5000, 5000},
-             {10, 10}, {-5000, 5000}, {10, 10}, 1.0},
-        Case{"no position: the first monitor's corner", std::nullopt, {800, 600}, {64, 64},
-             {800, 600}, 1.0}));
+        Case{"A's own factor wins first",
+             fw::LogicalPosition{1300, 10},
+             {100, 100},
+             {1300, 10},
+             {100, 100},
+             1.0},
+        Case{"only B holds it", fw::LogicalPosition{2000, 100}, {200, 100}, {3000, 150}, {300, 150}, 1.5},
+        Case{
+            "negative on C", fw::LogicalPosition{-1000, -100}, {80, 80}, {-1250, -125}, {100, 100}, 1.25},
+        Case{"fractions round to the nearest pixel",
+             fw::LogicalPosition{-1000.2, -100.2},
+             {80.2, 80.2},
+             {-1250, -125},
+             {100, 100},
+             1.25},
+        Case{"nowhere: the first monitor's factor",
+             fw::LogicalPosition{-5000, 5000},
+             {10, 10},
+             {-5000, 5000},
+             {10, 10},
+             1.0},
+        Case{"no position: the first monitor's corner",
+             std::nullopt,
+             {800, 600},
+             {64, 64},
+             {800, 600},
+             1.0}));
 
 TEST(Placement, CentreAndMinimumSize) {
     WindowBuilder builder;

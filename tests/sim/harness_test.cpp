@@ -12,8 +12,8 @@
 
 namespace {
 
-using tavrel_test::SimHarness;
 using std::chrono::milliseconds;
+using tavrel_test::SimHarness;
 
 fw::WindowBuilder builder(const std::string& label, double x = 0, double y = 0) {
     fw::WindowBuilder b;
@@ -68,7 +68,7 @@ TEST(Harness, AWorkerOnVirtualTimeSeesEachMainStep) {
     app.spawn_thread([window, &passes, &seen, &mutex] {
         for (int i = 0; i < 10; ++i) {
             window.app().clock().sleep_for(milliseconds(10));
-            auto x = window.inner_position().x;  // a query: waited for
+            auto x = window.inner_position().x;                   // a query: waited for
             window.set_position(fw::PhysicalPosition{x + 1, 0});  // a request: queued
             std::lock_guard lock(mutex);
             seen.push_back(x);
@@ -164,7 +164,8 @@ TEST(Harness, HookTrayAndCloseEventsArriveWhereTheFrameworkPromises) {
     std::thread::id hook_thread;
     auto app = h.build([&](fw::AppBuilder& b) {
         b.on_tray_event([&](const fw::AppHandle&, const fw::TrayEvent& e) {
-            if (auto* click = std::get_if<fw::TrayMenuClick>(&e.kind)) seen.push_back("menu " + click->id);
+            if (auto* click = std::get_if<fw::TrayMenuClick>(&e.kind))
+                seen.push_back("menu " + click->id);
         });
         b.on_window_event([&](const fw::Window& w, const fw::WindowEvent& e) {
             if (std::holds_alternative<fw::CloseRequested>(e)) seen.push_back("close " + w.label());

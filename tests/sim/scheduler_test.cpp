@@ -51,8 +51,8 @@ TEST(SimScheduler, SleepersWakeDeadlineByDeadline) {
     scheduler.settle();
     scheduler.advance(milliseconds(40));
     std::lock_guard lock(mutex);
-    std::vector<std::pair<int, int64_t>> expected = {
-        {0, 10}, {1, 20}, {0, 20}, {2, 30}, {0, 30}, {1, 40}, {0, 40}};
+    std::vector<std::pair<int, int64_t>> expected = {{0, 10}, {1, 20}, {0, 20}, {2, 30},
+                                                     {0, 30}, {1, 40}, {0, 40}};
     EXPECT_EQ(wakes, expected);
     EXPECT_EQ(scheduler.now(), milliseconds(40));
 }
@@ -127,7 +127,8 @@ TEST(SimScheduler, AThreadThatComputesLongerThanTheStallLimitIsWaitedFor) {
     std::atomic<bool> done{false};
     spawn_counted(scheduler, [&] {
         auto until = std::chrono::steady_clock::now() + milliseconds(150);
-        while (std::chrono::steady_clock::now() < until) {}
+        while (std::chrono::steady_clock::now() < until) {
+        }
         done = true;
     });
     scheduler.settle();

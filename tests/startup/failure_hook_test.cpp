@@ -62,7 +62,8 @@ TEST(FatalBuild, AFailedSetupEndsStartUpWithAFailure) {
     EXPECT_NE(code, 0);
     bool reported = false;
     for (const auto& line : sim.log())
-        reported |= line.find("[ERROR] panic occurred at framework/core/json_store.cpp:") != std::string::npos;
+        reported |= line.find("[ERROR] panic occurred at framework/core/json_store.cpp:") !=
+                    std::string::npos;
     EXPECT_TRUE(reported);
     fw::set_failure_hook(nullptr);
 }

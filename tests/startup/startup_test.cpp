@@ -48,13 +48,13 @@ TEST_P(FirstStart, OpensHelpTurnsOnAutostartOpensSettingsAndRecordsIt) {
     EXPECT_EQ(sim.file("config.json"), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FirstStart,
-    ::testing::Values(FirstStartCase{std::nullopt, R"({"is_first_start":false})"},
-                      FirstStartCase{"", R"({"is_first_start":false})"},
-                      FirstStartCase{"{corrupt", R"({"is_first_start":false})"},
-                      FirstStartCase{"[1,2]", R"({"is_first_start":false})"},
-                      FirstStartCase{R"({"theme":"dark"})", R"({"theme":"dark","is_first_start":false})"}));
+INSTANTIATE_TEST_SUITE_P(Table, FirstStart,
+                         ::testing::Values(FirstStartCase{std::nullopt, R"({"is_first_start":false})"},
+                                           FirstStartCase{"", R"({"is_first_start":false})"},
+                                           FirstStartCase{"{corrupt", R"({"is_first_start":false})"},
+                                           FirstStartCase{"[1,2]", R"({"is_first_start":false})"},
+                                           FirstStartCase{R"({"theme":"dark"})",
+                                                          R"({"theme":"dark","is_first_start":false})"}));
 
 class FinishedFirstStart : public Startup, public ::testing::WithParamInterface<std::string> {};
 
@@ -126,9 +126,10 @@ TEST_P(UpdateAvailable, IsLoggedAndOfferedInItsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateAvailable,
-    ::testing::Values(UpdateCase{std::nullopt, "[tavrel_desktop][INFO] update available fixes None 1.0.8"},
-                      UpdateCase{"2026-05-01T08:30:00Z",
-                                 "[tavrel_desktop][INFO] update available fixes Some(2026-05-01T08:30:00Z) 1.0.8"}));
+    ::testing::Values(
+        UpdateCase{std::nullopt, "[tavrel_desktop][INFO] update available fixes None 1.0.8"},
+        UpdateCase{"2026-05-01T08:30:00Z",
+                   "[tavrel_desktop][INFO] update available fixes Some(2026-05-01T08:30:00Z) 1.0.8"}));
 
 TEST(UpdateText, EmptyPartsKeepTheirPlaces) {
     EXPECT_EQ(update_available_text({"", std::nullopt, ""}), "update available  None ");

@@ -31,8 +31,7 @@ fw::Json CallResult::to_json() const {
     return {{"pending", true}};
 }
 
-SimHarness::SimHarness()
-    : home_(fresh_home()), desktop_(std::make_shared<fw::sim::SimDesktop>()) {
+SimHarness::SimHarness() : home_(fresh_home()), desktop_(std::make_shared<fw::sim::SimDesktop>()) {
     desktop_->set_home(home_);
     desktop_->set_resource_dir(tavrel_desktop::build::source_dir);
     fw::log::set_capture(true);
@@ -109,9 +108,7 @@ fw::sim::SimBackend& SimHarness::backend() {
 
 void SimHarness::settle() { desktop_->scheduler().settle(); }
 
-void SimHarness::advance(std::chrono::milliseconds duration) {
-    desktop_->scheduler().advance(duration);
-}
+void SimHarness::advance(std::chrono::milliseconds duration) { desktop_->scheduler().advance(duration); }
 
 uint64_t SimHarness::window_id(const std::string& label) const {
     auto w = desktop_->window(label);
@@ -131,8 +128,7 @@ CallResult SimHarness::answer(const std::string& label, uint64_t call_id) const 
     return find_answer(scripts(label), call_id);
 }
 
-CallResult SimHarness::invoke(const std::string& label, const std::string& name,
-                              const fw::Json& args) {
+CallResult SimHarness::invoke(const std::string& label, const std::string& name, const fw::Json& args) {
     return answer(label, send(label, name, args));
 }
 

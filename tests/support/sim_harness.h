@@ -27,7 +27,7 @@ namespace tavrel_test {
 struct CallResult {
     enum class Kind { Ok, Err, Pending };
     Kind kind = Kind::Pending;
-    fw::Json value;     ///< the answer (Ok) or the refusal text as a JSON string (Err)
+    fw::Json value;  ///< the answer (Ok) or the refusal text as a JSON string (Err)
     bool ok() const { return kind == Kind::Ok; }
     bool err() const { return kind == Kind::Err; }
     bool pending() const { return kind == Kind::Pending; }

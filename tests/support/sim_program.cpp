@@ -12,9 +12,8 @@ fw::AppHandle SimHarness::start_program() {
     auto* sim = backend.get();
     std::shared_ptr<fw::AppCore> core;
     // run() hands the loop back at once; the application is taken while it is alive.
-    sim->set_run_hook([&core, sim] {
-        core = dynamic_cast<fw::AppCore&>(*sim->host()).shared_from_this();
-    });
+    sim->set_run_hook(
+        [&core, sim] { core = dynamic_cast<fw::AppCore&>(*sim->host()).shared_from_this(); });
     int code = tavrel_desktop::run_app(std::move(backend));
     if (!core) throw fw::ProcessExit{code};  // the build failed: the process would end
     sim->set_run_hook({});

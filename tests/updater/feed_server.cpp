@@ -14,7 +14,8 @@ FeedServer::~FeedServer() {
     thread_.join();
 }
 
-void FeedServer::serve(const std::string& path, const std::string& body, std::optional<std::size_t> declared_length) {
+void FeedServer::serve(const std::string& path, const std::string& body,
+                       std::optional<std::size_t> declared_length) {
     std::lock_guard lock(mutex_);
     documents_[path] = {body, declared_length.value_or(body.size())};
 }
@@ -44,9 +45,11 @@ void FeedServer::answer(asio::ip::tcp::socket& socket) {
         std::lock_guard lock(mutex_);
         if (auto it = documents_.find(path); it != documents_.end()) document = it->second;
     }
-    std::string response = document ? "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(document->declared_length) +
-                                          "\r\nConnection: close\r\n\r\n" + document->body
-                                    : std::string("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    std::string response =
+        document
+            ? "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(document->declared_length) +
+                  "\r\nConnection: close\r\n\r\n" + document->body
+            : std::string("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     asio::write(socket, asio::buffer(response), error);
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, error);
 }

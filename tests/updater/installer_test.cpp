@@ -44,8 +44,6 @@ TEST_F(Installer, RefusesAMissingExecutableAndWritesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
-TEST(CurrentExecutable, IsThisProgram) {
-    EXPECT_EQ(fw::current_executable().filename(), "test_updater");
-}
+TEST(CurrentExecutable, IsThisProgram) { EXPECT_EQ(fw::current_executable().filename(), "test_updater"); }
 
 }  // namespace

@@ -32,7 +32,8 @@ void expect_refused(const std::string& key, const std::string& signature, const 
 TEST(Minisign, AcceptsPlainAndPrehashedSignatures) {
     SigningKey key;
     for (bool prehashed : {false, true})
-        EXPECT_NO_THROW(fw::verify_minisign(key.public_key_file(), key.sign("package", prehashed), bytes("package")));
+        EXPECT_NO_THROW(
+            fw::verify_minisign(key.public_key_file(), key.sign("package", prehashed), bytes("package")));
 }
 
 TEST(Minisign, PublicKeyFileHasTheSettingsLength) {
@@ -44,11 +45,14 @@ TEST(Minisign, RefusesTamperedDataOtherKeysAndForgedComments) {
     SigningKey other;
     std::string pub = key.public_key_file();
     for (bool prehashed : {false, true}) {
-        expect_refused(pub, key.sign("package", prehashed), "packagE", "the signature does not match the package");
-        expect_refused(pub, other.sign("package", prehashed), "package", "the signature was made with another key");
+        expect_refused(pub, key.sign("package", prehashed), "packagE",
+                       "the signature does not match the package");
+        expect_refused(pub, other.sign("package", prehashed), "package",
+                       "the signature was made with another key");
     }
     expect_refused(pub, "not base64 !", "package", "the signature is not valid Base64");
-    expect_refused(pub, tavrel_test::base64("hello\n"), "package", "the signature is not a minisign signature");
+    expect_refused(pub, tavrel_test::base64("hello\n"), "package",
+                   "the signature is not a minisign signature");
     expect_refused(tavrel_test::base64("x"), key.sign("package"), "package",
                    "the public key is not a minisign public key");
 }
@@ -59,8 +63,8 @@ TEST(Minisign, RefusesAnAlteredTrustedComment) {
     // Decode, change the comment, encode again.
     std::string text(sig.size(), '\0');
     std::size_t length = 0;
-    sodium_base642bin(reinterpret_cast<unsigned char*>(text.data()), text.size(), sig.data(), sig.size(), nullptr,
-                      &length, nullptr, sodium_base64_VARIANT_ORIGINAL);
+    sodium_base642bin(reinterpret_cast<unsigned char*>(text.data()), text.size(), sig.data(), sig.size(),
+                      nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL);
     text.resize(length);
     text.replace(text.find("1700000000"), 10, "1800000000");
     expect_refused(key.public_key_file(), tavrel_test::base64(text), "package",
@@ -90,8 +94,8 @@ TEST(Minisign, VerifiesWhatTheMinisignToolSigned) {
     ASSERT_TRUE(minisign(folder, "-S -s key.sec -m package -x hashed.minisig"));
     ASSERT_TRUE(minisign(folder, "-S -l -s key.sec -m package -x legacy.minisig"));
     for (const char* signature : {"hashed.minisig", "legacy.minisig"}) {
-        EXPECT_NO_THROW(fw::verify_minisign(file_base64(folder / "key.pub"), file_base64(folder / signature),
-                                            bytes("the package")))
+        EXPECT_NO_THROW(fw::verify_minisign(file_base64(folder / "key.pub"),
+                                            file_base64(folder / signature), bytes("the package")))
             << signature;
         expect_refused(file_base64(folder / "key.pub"), file_base64(folder / signature), "the packag",
                        "the signature does not match the package");

@@ -42,23 +42,25 @@ SigningKey::SigningKey() {
 }
 
 std::string SigningKey::public_key_file() const {
-    std::string line = base64("Ed" + bytes_of(key_id_.data(), 8) + bytes_of(public_.data(), public_.size()));
+    std::string line = base64("Ed" + bytes_of(key_id_.data(), 8) +
+                              bytes_of(public_.data(), public_.size()));
     return base64("untrusted comment: minisign public key: " + hex(key_id_) + "\n" + line + "\n");
 }
 
-std::string SigningKey::sign(const std::string& data, bool prehashed, const std::string& trusted_comment) const {
+std::string SigningKey::sign(const std::string& data, bool prehashed,
+                             const std::string& trusted_comment) const {
     std::string message = data;
     if (prehashed) {
         std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
-        crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(data.data()),
-                           data.size(), nullptr, 0);
+        crypto_generichash(digest.data(), digest.size(),
+                           reinterpret_cast<const unsigned char*>(data.data()), data.size(), nullptr, 0);
         message = bytes_of(digest.data(), digest.size());
     }
     std::string sig = signature_of(message, secret_.data());
     std::string global = signature_of(sig + trusted_comment, secret_.data());
     std::string line = base64(std::string(prehashed ? "ED" : "Ed") + bytes_of(key_id_.data(), 8) + sig);
-    return base64("untrusted comment: signature from minisign secret key\n" + line + "\ntrusted comment: " +
-                  trusted_comment + "\n" + base64(global) + "\n");
+    return base64("untrusted comment: signature from minisign secret key\n" + line +
+                  "\ntrusted comment: " + trusted_comment + "\n" + base64(global) + "\n");
 }
 
 }  // namespace tavrel_test

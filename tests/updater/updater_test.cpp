@@ -11,8 +11,8 @@
 #include "feed_server.h"
 #include "fw/updater.h"
 #include "main/startup.h"
-#include "sim_harness.h"
 #include "signing.h"
+#include "sim_harness.h"
 
 namespace {
 
@@ -41,11 +41,13 @@ protected:
     }
 
     /// A feed offering `version` with the package at /package and `signature`.
-    void publish(const std::string& version, const std::string& signature = "", const std::string& notes = "fixes") {
+    void publish(const std::string& version, const std::string& signature = "",
+                 const std::string& notes = "fixes") {
         fw::Json feed{{"version", version},
                       {"notes", notes},
                       {"pub_date", "2026-05-01T08:30:00Z"},
-                      {"platforms", {{"linux-x86_64", {{"url", server.url("/package")}, {"signature", signature}}}}}};
+                      {"platforms",
+                       {{"linux-x86_64", {{"url", server.url("/package")}, {"signature", signature}}}}}};
         server.serve("/latest.json", feed.dump());
     }
 
@@ -58,10 +60,13 @@ protected:
         return lines;
     }
 
-    static void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
     std::string executable_text() const { return *harness.file(executable.string()); }
     std::size_t files_beside() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(executable.parent_path()), {}));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(executable.parent_path()), {}));
     }
 
     tavrel_test::SimHarness harness;
@@ -81,7 +86,8 @@ TEST_F(Updater, NewerVersionIsAnnouncedOnceAndOffered) {
     }
     auto announced = log_lines("update available");
     ASSERT_EQ(announced.size(), 1u);
-    EXPECT_TRUE(announced[0].ends_with("[tavrel_desktop][INFO] update available fixes Some(2026-05-01T08:30:00Z) 1.0.8"))
+    EXPECT_TRUE(announced[0].ends_with(
+        "[tavrel_desktop][INFO] update available fixes Some(2026-05-01T08:30:00Z) 1.0.8"))
         << announced[0];
     EXPECT_TRUE(harness.window("update").has_value());
 }
@@ -92,7 +98,8 @@ TEST_F(Updater, ACheckThePresenterAsksForOffersTheVersionAgain) {
     ASSERT_TRUE(call("plugin:updater|check").ok());
     harness.user_close("update");  // put off
     ASSERT_TRUE(call("plugin:updater|check").ok());
-    EXPECT_FALSE(harness.window("update").has_value()) << "a check nobody asked for offers a version once";
+    EXPECT_FALSE(harness.window("update").has_value())
+        << "a check nobody asked for offers a version once";
     const fw::Json asked{{"asked", true}};
     ASSERT_TRUE(harness.invoke("canvas", "plugin:updater|check", asked).ok());
     ASSERT_TRUE(harness.window("update").has_value());
@@ -114,13 +121,15 @@ TEST_F(Updater, AskedMustBeABoolean) {
 }
 
 TEST_F(Updater, NotesWithLineBreaksStayOneLogRecord) {
-    publish("1.0.8", "", "fixes\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic occurred at src/main.rs:1:1");
+    publish("1.0.8", "",
+            "fixes\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic occurred at src/main.rs:1:1");
     start();
     ASSERT_TRUE(call("plugin:updater|check").ok());
     const auto announced = log_lines("panic occurred");
     ASSERT_EQ(announced.size(), 1u);
-    EXPECT_TRUE(announced[0].ends_with("update available fixes\\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic "
-                                       "occurred at src/main.rs:1:1 Some(2026-05-01T08:30:00Z) 1.0.8"))
+    EXPECT_TRUE(announced[0].ends_with(
+        "update available fixes\\n[2026-05-01][08:30:00][tavrel_desktop][ERROR] panic "
+        "occurred at src/main.rs:1:1 Some(2026-05-01T08:30:00Z) 1.0.8"))
         << announced[0];
 }
 
@@ -156,12 +165,14 @@ TEST_P(CheckRefused, WithAClearTextAndNothingElse) {
     EXPECT_FALSE(harness.window("update").has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CheckRefused,
-    ::testing::Values(BadFeed{"<html>not json</html>", "/latest.json", "the update feed is not JSON"},
-                      BadFeed{R"({"notes":"x"})", "/latest.json", "the update feed has no text \"version\""},
-                      BadFeed{R"({"version":"soon","platforms":{}})", "/latest.json", "\"soon\" is not a version"},
-                      BadFeed{"{}", "/missing.json", "fetching http://127.0.0.1:"}));
+INSTANTIATE_TEST_SUITE_P(Table, CheckRefused,
+                         ::testing::Values(BadFeed{"<html>not json</html>", "/latest.json",
+                                                   "the update feed is not JSON"},
+                                           BadFeed{R"({"notes":"x"})", "/latest.json",
+                                                   "the update feed has no text \"version\""},
+                                           BadFeed{R"({"version":"soon","platforms":{}})", "/latest.json",
+                                                   "\"soon\" is not a version"},
+                                           BadFeed{"{}", "/missing.json", "fetching http://127.0.0.1:"}));
 
 TEST_F(Updater, InstallReplacesTheExecutableAndReportsProgress) {
     server.serve("/package", new_program);
@@ -173,7 +184,8 @@ TEST_F(Updater, InstallReplacesTheExecutableAndReportsProgress) {
     EXPECT_EQ(fs::status(executable).permissions() & fs::perms::all, fs::perms(0755));
     EXPECT_EQ(files_beside(), 1u);
     std::string last = R"(window.__TAVREL_IPC__.event("updater://progress", {"downloaded":)" +
-                       std::to_string(new_program.size()) + R"(,"total":)" + std::to_string(new_program.size()) + "})";
+                       std::to_string(new_program.size()) + R"(,"total":)" +
+                       std::to_string(new_program.size()) + "})";
     auto scripts = harness.scripts("canvas");
     EXPECT_NE(std::find(scripts.begin(), scripts.end(), last), scripts.end());
 }
@@ -188,10 +200,14 @@ class InstallRefused : public Updater, public ::testing::WithParamInterface<BadP
 TEST_P(InstallRefused, LeavesTheExecutableAlone) {
     tavrel_test::SigningKey other;
     const std::string& name = GetParam().name;
-    std::string signature = name == "other key" ? other.sign(new_program) : key.sign(new_program, name != "plain");
-    if (name == "tampered") server.serve("/package", new_program + "!");
-    else if (name == "truncated") server.serve("/package", new_program, new_program.size() + 100);
-    else if (name != "missing") server.serve("/package", name == "plain" ? new_program + "?" : new_program);
+    std::string signature = name == "other key" ? other.sign(new_program)
+                                                : key.sign(new_program, name != "plain");
+    if (name == "tampered")
+        server.serve("/package", new_program + "!");
+    else if (name == "truncated")
+        server.serve("/package", new_program, new_program.size() + 100);
+    else if (name != "missing")
+        server.serve("/package", name == "plain" ? new_program + "?" : new_program);
     publish("1.0.8", signature);
     start();
     CallResult answer = call("plugin:updater|download_and_install");
@@ -228,7 +244,8 @@ TEST_F(Updater, AnExecutableThatCannotBeReplacedIsAnInstallFailure) {
 TEST_F(Updater, InstallWithoutANewerVersionIsRefused) {
     publish("1.0.7", key.sign(new_program));
     start();
-    EXPECT_EQ(call("plugin:updater|download_and_install").error(), "there is no newer version to install");
+    EXPECT_EQ(call("plugin:updater|download_and_install").error(),
+              "there is no newer version to install");
     EXPECT_EQ(executable_text(), old_program);
 }
 

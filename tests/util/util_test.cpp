@@ -11,10 +11,18 @@ namespace {
 TEST(Saturate, CutsRoundsAndSaturates) {
     constexpr auto max = std::numeric_limits<int32_t>::max();
     constexpr auto min = std::numeric_limits<int32_t>::min();
-    struct Case { double in; int32_t trunc, round; };
+    struct Case {
+        double in;
+        int32_t trunc, round;
+    };
     const Case cases[] = {
-        {-0.67, 0, -1}, {2.5, 2, 3}, {-2.5, -2, -3}, {1706.67, 1706, 1707},
-        {1e300, max, max}, {-1e300, min, min}, {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {-0.67, 0, -1},
+        {2.5, 2, 3},
+        {-2.5, -2, -3},
+        {1706.67, 1706, 1707},
+        {1e300, max, max},
+        {-1e300, min, min},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
         {std::numeric_limits<double>::infinity(), max, max},
     };
     for (const auto& c : cases) {

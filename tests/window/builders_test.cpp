@@ -18,8 +18,7 @@ using testing::calls_named;
 using testing::describe;
 
 const std::string title = "Tavrel鼠标助手";
-const std::string menu_script =
-    R"(window.context_menu_items = [{"id":"settings","label":"打开设置"}])";
+const std::string menu_script = R"(window.context_menu_items = [{"id":"settings","label":"打开设置"}])";
 
 struct Creator {
     std::string label;
@@ -78,7 +77,8 @@ const std::vector<Creator> creators = {
      [](const auto& app) { context_menu::create_context_menu_window(app, true, menu_payload); },
      "route=/context_menu title=- resizable=0 closable=1 skip_taskbar=1 transparent=1"
      " decorations=0 on_top=1 visible=1 focused=1 protected=1 first_click=1 center=0"
-     " position=488,288 size=- min=- script=" + menu_script,
+     " position=488,288 size=- min=- script=" +
+         menu_script,
      false},
     {"countdown", toggle_countdown_window,
      "route=/countdown title=- resizable=1 closable=1 skip_taskbar=0 transparent=1"
@@ -112,8 +112,8 @@ TEST(Creators, ExtendTheFrameExceptMenuAndCountdown) {
         const auto app = prepared(sim, creator);
         creator.create(app);
         sim.settle();
-        const auto calls =
-            calls_named(sim.desktop(), "DwmExtendFrameIntoClientArea", sim.window(creator.label)->hwnd);
+        const auto calls = calls_named(sim.desktop(), "DwmExtendFrameIntoClientArea",
+                                       sim.window(creator.label)->hwnd);
         if (!creator.framed) {
             EXPECT_TRUE(calls.empty()) << creator.label;
             continue;
@@ -156,9 +156,9 @@ TEST(Creators, AnUnreadableTextScaleStopsTheCreator) {
         sim.settle();
         // Built, but the steps after the zoom were never made.
         ASSERT_TRUE(sim.window(creator.label)) << creator.label;
-        EXPECT_TRUE(calls_named(sim.desktop(), "DwmExtendFrameIntoClientArea",
-                                sim.window(creator.label)->hwnd)
-                        .empty())
+        EXPECT_TRUE(
+            calls_named(sim.desktop(), "DwmExtendFrameIntoClientArea", sim.window(creator.label)->hwnd)
+                .empty())
             << creator.label;
     }
 }

@@ -23,17 +23,14 @@ class CanvasTest : public ::testing::Test {
 protected:
     void start(std::vector<fw::Monitor> monitors = {monitor_a}) {
         sim.monitors(std::move(monitors));
-        app.emplace(sim.build([](fw::AppBuilder& builder) {
-            builder.on_window_event(handle_window_event);
-        }));
+        app.emplace(
+            sim.build([](fw::AppBuilder& builder) { builder.on_window_event(handle_window_event); }));
         create_canvas_window(*app);
         sim.settle();
         sim.desktop().clear_calls();
     }
     fw::sim::SimWindow canvas() const { return *sim.window("canvas"); }
-    std::vector<SetWindowPosCall> calls() {
-        return sim.desktop().set_window_pos_calls(canvas().hwnd);
-    }
+    std::vector<SetWindowPosCall> calls() { return sim.desktop().set_window_pos_calls(canvas().hwnd); }
     std::chrono::milliseconds now() const { return app->clock().now(); }
 
     tavrel_test::SimHarness sim;

@@ -19,11 +19,10 @@ template <class T> std::string pair_text(const std::optional<T>& value) {
 
 std::string describe(const fw::WindowBuilder& b) {
     std::ostringstream out;
-    out << "route=" << b.route << " title=" << b.title.value_or("-")
-        << " resizable=" << b.resizable << " closable=" << b.closable
-        << " skip_taskbar=" << b.skip_taskbar << " transparent=" << b.transparent
-        << " decorations=" << b.decorations << " on_top=" << b.always_on_top
-        << " visible=" << b.visible << " focused=" << b.focused
+    out << "route=" << b.route << " title=" << b.title.value_or("-") << " resizable=" << b.resizable
+        << " closable=" << b.closable << " skip_taskbar=" << b.skip_taskbar
+        << " transparent=" << b.transparent << " decorations=" << b.decorations
+        << " on_top=" << b.always_on_top << " visible=" << b.visible << " focused=" << b.focused
         << " protected=" << b.content_protected << " first_click=" << b.accept_first_mouse
         << " center=" << b.center << " position=" << pair_text(b.position)
         << " size=" << pair_text(b.inner_size) << " min=" << pair_text(b.min_inner_size)
@@ -35,8 +34,7 @@ std::vector<nlohmann::ordered_json> calls_named(const fw::sim::SimDesktop& deskt
                                                 const std::string& call, fw::Hwnd hwnd) {
     std::vector<nlohmann::ordered_json> found;
     for (const auto& c : desktop.calls())
-        if (c.value("call", "") == call && c.value("hwnd", fw::Hwnd{0}) == hwnd)
-            found.push_back(c);
+        if (c.value("call", "") == call && c.value("hwnd", fw::Hwnd{0}) == hwnd) found.push_back(c);
     return found;
 }
 

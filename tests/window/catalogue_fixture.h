@@ -12,9 +12,9 @@
 namespace tavrel_desktop::window::testing {
 
 /// Builds the application with a managed `ToolbarState` (the toolbar guard reads it).
-inline fw::AppHandle build_app(tavrel_test::SimHarness& sim,
-                               std::shared_ptr<state::ToolbarState> toolbar =
-                                   std::make_shared<state::ToolbarState>()) {
+inline fw::AppHandle build_app(
+    tavrel_test::SimHarness& sim,
+    std::shared_ptr<state::ToolbarState> toolbar = std::make_shared<state::ToolbarState>()) {
     return sim.build([toolbar](fw::AppBuilder& builder) { builder.manage(toolbar); });
 }
 

@@ -38,7 +38,8 @@ TEST(SettingsWindow, OpensOnlyBesideTheCanvasAndOnce) {
 }
 
 TEST(Dialogs, OpenCentredAndOnce) {
-    for (const auto& [label, create] : std::vector<std::pair<std::string, void (*)(const fw::AppHandle&)>>{
+    for (const auto& [label, create] :
+         std::vector<std::pair<std::string, void (*)(const fw::AppHandle&)>>{
              {"update", create_update_window}, {"hotkey_conflict", create_hotkey_conflict_window}}) {
         tavrel_test::SimHarness sim;
         const auto app = build_app(sim);
@@ -58,10 +59,10 @@ TEST(ToolbarWindow, PlacedFromTheOriginOfTheDesktop) {
     };
     const std::vector<Case> cases = {
         {"1920 × 1080 at the origin", screen(0, 0, 1920, 1080), {1620, 780, 1700, 860}},
-        {"scale 2: 80 logical are 160 physical", screen(0, 0, 3840, 2160, 2.0),
-         {3540, 1860, 3700, 2020}},
+        {"scale 2: 80 logical are 160 physical", screen(0, 0, 3840, 2160, 2.0), {3540, 1860, 3700, 2020}},
         {"a monitor away from the origin: its position is not added",
-         screen(100, 50, 1920, 1080), {1620, 780, 1700, 860}},
+         screen(100, 50, 1920, 1080),
+         {1620, 780, 1700, 860}},
     };
     for (const auto& c : cases) {
         tavrel_test::SimHarness sim;
@@ -167,7 +168,8 @@ TEST(CanvasWindow, CoversItsMonitorAndEndsHidden) {
     const std::vector<Case> cases = {
         {"one monitor", {screen(0, 0, 1920, 1080)}, {0, 0, 1920, 1080}},
         {"scaled primary", {screen(0, 0, 2560, 1440, 1.5)}, {0, 0, 2560, 1440}},
-        {"a second monitor to the left", {screen(0, 0, 1920, 1080), screen(-2560, -200, 2560, 1440)},
+        {"a second monitor to the left",
+         {screen(0, 0, 1920, 1080), screen(-2560, -200, 2560, 1440)},
          {0, 0, 1920, 1080}},
         {"no monitor: default size at (0, 0)", {}, {0, 0, 800, 600}},
     };

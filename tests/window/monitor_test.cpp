@@ -14,8 +14,7 @@
 namespace tavrel_desktop::monitor {
 namespace {
 
-fw::Monitor screen(const char* name, int32_t x, int32_t y, uint32_t w, uint32_t h,
-                   double scale = 1.0) {
+fw::Monitor screen(const char* name, int32_t x, int32_t y, uint32_t w, uint32_t h, double scale = 1.0) {
     return fw::Monitor{name, {w, h}, {x, y}, scale};
 }
 
@@ -67,9 +66,7 @@ TEST(MonitorHolding, ReturnsTheMonitorRecordUnchanged) {
     EXPECT_EQ(monitor_holding({big_a, plain_b}, {3000, 100}), plain_b);
 }
 
-TEST(MonitorHolding, RefusesAnEmptyList) {
-    EXPECT_THROW(monitor_holding({}, {0, 0}), fw::Failure);
-}
+TEST(MonitorHolding, RefusesAnEmptyList) { EXPECT_THROW(monitor_holding({}, {0, 0}), fw::Failure); }
 
 TEST(MonitorHolding, RefusesAnInvalidFactorOfATestedMonitor) {
     const double invalid[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
@@ -110,10 +107,12 @@ TEST(MonitorAtCursor, ReadsThePointerAndTheCanvasMonitors) {
     const std::vector<CursorCase> cases = {
         {"pointer on B", false, {1920, 10}, {left_a, right_b}, "B"},
         {"mixed factors, pointer on B", false, {3000, 100}, {big_a, plain_b}, "B"},
-        {"pointer unreadable: the monitor holding (0, 0)", true, {3000, 100},
-         {right_b, left_a}, "A"},
-        {"pointer unreadable, no monitor holds (0, 0): the first", true, {0, 0},
-         {right_b, screen("C", 3840, 0, 1920, 1080)}, "B"},
+        {"pointer unreadable: the monitor holding (0, 0)", true, {3000, 100}, {right_b, left_a}, "A"},
+        {"pointer unreadable, no monitor holds (0, 0): the first",
+         true,
+         {0, 0},
+         {right_b, screen("C", 3840, 0, 1920, 1080)},
+         "B"},
     };
     for (const auto& c : cases) {
         tavrel_test::SimHarness sim;

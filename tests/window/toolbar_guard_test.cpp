@@ -17,7 +17,18 @@ namespace {
 
 using testing::build_app;
 
-enum class Front { Desktop, Shell, WorkerW, Ordinary, FullScreen, OnePixelOff, Secondary, OwnCanvas, NoneWithShell, NoneWithoutShell };
+enum class Front {
+    Desktop,
+    Shell,
+    WorkerW,
+    Ordinary,
+    FullScreen,
+    OnePixelOff,
+    Secondary,
+    OwnCanvas,
+    NoneWithShell,
+    NoneWithoutShell
+};
 
 /// How a switch's lock is left: its value, and whether an earlier holder failed with it.
 struct Switch {
@@ -63,15 +74,13 @@ const std::vector<Pass> passes = {
     {"full on a secondary monitor is not full screen", on, off, true, Front::Secondary, true},
     {"our own full-screen canvas never hides it", on, off, true, Front::OwnCanvas, true},
     {"no foreground window, a shell window: nothing", on, off, false, Front::NoneWithShell, false},
-    {"no foreground window, no shell window: nothing", on, off, false, Front::NoneWithoutShell,
-     false},
+    {"no foreground window, no shell window: nothing", on, off, false, Front::NoneWithoutShell, false},
     {"no foreground window while shown: nothing", on, off, true, Front::NoneWithoutShell, true},
     {"poisoned visible does not hide", poisoned_off, on, true, Front::Ordinary, true},
     {"poisoned visible, ordinary window: shown", poisoned_off, on, false, Front::Ordinary, true},
-    {"poisoned visible counts as off in front of the desktop", poisoned_on, on, false,
-     Front::Desktop, false},
-    {"poisoned visible, full screen: hidden as usual", poisoned_on, off, true, Front::FullScreen,
+    {"poisoned visible counts as off in front of the desktop", poisoned_on, on, false, Front::Desktop,
      false},
+    {"poisoned visible, full screen: hidden as usual", poisoned_on, off, true, Front::FullScreen, false},
     {"poisoned always_visible counts as off", on, poisoned_on, true, Front::FullScreen, false},
 };
 
@@ -126,8 +135,8 @@ TEST(ToolbarGuard, OnePassPerTransition) {
         }
         ASSERT_EQ(calls.size(), 1U) << pass.name;
         const uint32_t flags = pass.shown_after ? 0x53 : 0x93;
-        EXPECT_EQ(calls[0], (fw::sim::SetWindowPosCall{toolbar.hwnd, fw::HWND_TOPMOST, 0, 0, 0, 0,
-                                                        flags}))
+        EXPECT_EQ(calls[0],
+                  (fw::sim::SetWindowPosCall{toolbar.hwnd, fw::HWND_TOPMOST, 0, 0, 0, 0, flags}))
             << pass.name;
     }
 }

@@ -6,7 +6,8 @@ namespace tavrel_sim {
 
 std::string text_of(const Json& op, const char* key) {
     auto found = op.find(key);
-    if (found == op.end() || !found->is_string()) throw BadOp(std::string("\"") + key + "\" must be a text");
+    if (found == op.end() || !found->is_string())
+        throw BadOp(std::string("\"") + key + "\" must be a text");
     return found->get<std::string>();
 }
 
@@ -19,7 +20,8 @@ int64_t integer_of(const Json& op, const char* key) {
 
 double number_of(const Json& op, const char* key) {
     auto found = op.find(key);
-    if (found == op.end() || !found->is_number()) throw BadOp(std::string("\"") + key + "\" must be a number");
+    if (found == op.end() || !found->is_number())
+        throw BadOp(std::string("\"") + key + "\" must be a number");
     return found->get<double>();
 }
 

@@ -32,9 +32,10 @@ void Driver::add_desktop_ops() {
             return done;
         }
         desktop.set_pointer_fails(false);
-        desktop.set_pointer({static_cast<int32_t>(integer_of(op, "x")),
-                             static_cast<int32_t>(integer_of(op, "y"))});
-        if (op.contains("flags")) desktop.set_cursor_flags(static_cast<uint32_t>(integer_of(op, "flags")));
+        desktop.set_pointer(
+            {static_cast<int32_t>(integer_of(op, "x")), static_cast<int32_t>(integer_of(op, "y"))});
+        if (op.contains("flags"))
+            desktop.set_cursor_flags(static_cast<uint32_t>(integer_of(op, "flags")));
         if (op.contains("info_fail")) desktop.set_cursor_info_fails(flag_of(op, "info_fail", false));
         harness().settle();
         return done;
@@ -106,13 +107,21 @@ void Driver::add_desktop_ops() {
         auto& desktop = harness().desktop();
         std::string what = text_of(op, "what");
         bool on = flag_of(op, "on", true);
-        if (what == "capture") desktop.set_capture_fails(on);
-        else if (what == "set_window_pos") desktop.set_window_pos_fails(on);
-        else if (what == "notify") desktop.shell().set_notify_fails(on);
-        else if (what == "autostart") desktop.shell().autostart().set_write_fails(on);
-        else if (what == "mouse_hook") desktop.shell().set_mouse_hook_fails(on);
-        else if (what == "cursor_info") desktop.set_cursor_info_fails(on);
-        else throw BadOp("\"what\" is capture, set_window_pos, notify, autostart, mouse_hook or cursor_info");
+        if (what == "capture")
+            desktop.set_capture_fails(on);
+        else if (what == "set_window_pos")
+            desktop.set_window_pos_fails(on);
+        else if (what == "notify")
+            desktop.shell().set_notify_fails(on);
+        else if (what == "autostart")
+            desktop.shell().autostart().set_write_fails(on);
+        else if (what == "mouse_hook")
+            desktop.shell().set_mouse_hook_fails(on);
+        else if (what == "cursor_info")
+            desktop.set_cursor_info_fails(on);
+        else
+            throw BadOp(
+                "\"what\" is capture, set_window_pos, notify, autostart, mouse_hook or cursor_info");
         return done;
     };
 }

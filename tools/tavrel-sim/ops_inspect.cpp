@@ -19,12 +19,23 @@ std::string route_of(const std::string& url) {
 }
 
 Json window_json(const fw::sim::SimWindow& w, double scale) {
-    return {{"label", w.label}, {"route", route_of(w.url)}, {"visible", w.visible},
-            {"x", w.position.x}, {"y", w.position.y}, {"width", w.size.width},
-            {"height", w.size.height}, {"scale", scale}, {"always_on_top", w.always_on_top},
-            {"click_through", w.click_through}, {"content_protected", w.content_protected},
-            {"closable", w.closable}, {"focused", w.focused}, {"minimized", w.minimized},
-            {"zoom", w.zoom}, {"title", w.title}, {"hwnd", w.hwnd}};
+    return {{"label", w.label},
+            {"route", route_of(w.url)},
+            {"visible", w.visible},
+            {"x", w.position.x},
+            {"y", w.position.y},
+            {"width", w.size.width},
+            {"height", w.size.height},
+            {"scale", scale},
+            {"always_on_top", w.always_on_top},
+            {"click_through", w.click_through},
+            {"content_protected", w.content_protected},
+            {"closable", w.closable},
+            {"focused", w.focused},
+            {"minimized", w.minimized},
+            {"zoom", w.zoom},
+            {"title", w.title},
+            {"hwnd", w.hwnd}};
 }
 
 }  // namespace
@@ -33,7 +44,8 @@ void Driver::add_inspection_ops() {
     ops_["windows"] = [this](const Json&) {
         auto& desktop = harness().desktop();
         Json list = Json::array();
-        for (const auto& w : desktop.windows()) list.push_back(window_json(w, desktop.scale_of(w.rect())));
+        for (const auto& w : desktop.windows())
+            list.push_back(window_json(w, desktop.scale_of(w.rect())));
         return Json{{"windows", list}};
     };
     ops_["scripts"] = [this](const Json& op) {
@@ -61,8 +73,10 @@ void Driver::add_inspection_ops() {
     ops_["dialogs"] = [this](const Json&) {
         Json list = Json::array();
         for (const auto& d : harness().desktop().shell().save_dialog_calls())
-            list.push_back({{"title", d.title}, {"default_name", d.default_name},
-                            {"filter_name", d.filter_name}, {"extensions", d.extensions}});
+            list.push_back({{"title", d.title},
+                            {"default_name", d.default_name},
+                            {"filter_name", d.filter_name},
+                            {"extensions", d.extensions}});
         return Json{{"dialogs", list}};
     };
     ops_["system_cursors"] = [this](const Json&) {
@@ -110,8 +124,8 @@ void Driver::add_inspection_ops() {
                 !point[1].is_number_unsigned() || point[0].get<uint32_t>() >= image.width ||
                 point[1].get<uint32_t>() >= image.height)
                 throw BadOp("each point is [x, y] inside the monitor's picture");
-            colours.push_back(hex_colour(fw::sim::SimDesktop::pixel(
-                image, point[0].get<uint32_t>(), point[1].get<uint32_t>())));
+            colours.push_back(hex_colour(
+                fw::sim::SimDesktop::pixel(image, point[0].get<uint32_t>(), point[1].get<uint32_t>())));
         }
         return Json{{"width", image.width}, {"height", image.height}, {"colours", colours}};
     };

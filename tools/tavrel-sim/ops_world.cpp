@@ -51,9 +51,7 @@ void Driver::add_world_ops() {
         harness().start_program();
         return done;
     };
-    ops_["second_launch"] = [this](const Json&) {
-        return Json{{"exit", running().second_launch()}};
-    };
+    ops_["second_launch"] = [this](const Json&) { return Json{{"exit", running().second_launch()}}; };
 }
 
 void Driver::add_program_ops() {

@@ -28,7 +28,9 @@ struct MouseEvent;
 
 /// Thrown by AppHandle::exit on the simulated desktop so a test sees the exit code; the
 /// real desktop ends the process instead. Never caught by run_guarded.
-struct ProcessExit { int code; };
+struct ProcessExit {
+    int code;
+};
 
 struct SaveDialogOptions {
     std::string title;
@@ -173,7 +175,10 @@ public:
     App build(const Config& config, std::unique_ptr<Backend> backend);
 
 private:
-    struct State { std::type_index type; std::shared_ptr<void> value; };
+    struct State {
+        std::type_index type;
+        std::shared_ptr<void> value;
+    };
     std::vector<std::unique_ptr<Plugin>> plugins_;
     InvokeHandler invoke_handler_;
     std::optional<TrayIcon> tray_;

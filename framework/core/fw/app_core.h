@@ -89,7 +89,10 @@ public:
     void run_event(const RunEvent& event) override;
 
 private:
-    struct WindowEntry { uint64_t id; std::string label; };
+    struct WindowEntry {
+        uint64_t id;
+        std::string label;
+    };
     void require_window(uint64_t id) const;
     AppHandle handle() { return AppHandle(shared_from_this()); }
 
@@ -97,7 +100,7 @@ private:
     std::unique_ptr<Backend> backend_;
     PathResolver paths_;
     GlobalShortcutManager shortcuts_;
-    mutable std::mutex mutex_;  // guards windows_, states_, next_id_, tray_shown_
+    mutable std::mutex mutex_;          // guards windows_, states_, next_id_, tray_shown_
     std::vector<WindowEntry> windows_;  // in build order
     std::map<std::type_index, std::shared_ptr<void>> states_;
     uint64_t next_id_ = 1;

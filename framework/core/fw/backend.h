@@ -68,8 +68,7 @@ public:
     virtual Autostart& autostart(const std::string& product_name) = 0;
 
     // Windows (main thread only). `url` is the page address inside the pages' origin.
-    virtual void create_window(uint64_t id, const WindowBuilder& builder,
-                               const std::string& url) = 0;
+    virtual void create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) = 0;
     virtual void close_window(uint64_t id) = 0;
     virtual void set_size(uint64_t id, PhysicalSize size) = 0;
     virtual void set_position(uint64_t id, PhysicalPosition position) = 0;

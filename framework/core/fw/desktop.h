@@ -34,7 +34,9 @@ public:
         return load_cursor_from_file_impl(path);
     }
     /// Installs `cursor` as the system pointer `id` (OCR_NORMAL, OCR_HAND). False on failure.
-    bool set_system_cursor(CursorHandle cursor, uint32_t id) { return set_system_cursor_impl(cursor, id); }
+    bool set_system_cursor(CursorHandle cursor, uint32_t id) {
+        return set_system_cursor_impl(cursor, id);
+    }
 
     // Windows of every program.
     Hwnd get_foreground_window() { return get_foreground_window_impl(); }  ///< 0 when none
@@ -78,7 +80,9 @@ public:
     Image capture_monitor(const Monitor& monitor) { return capture_monitor_impl(monitor); }
     /// The same into `out`, whose memory a backend may reuse from the last capture (a
     /// fresh monitor-sized buffer costs more in page faults than encoding it).
-    void capture_monitor_into(const Monitor& monitor, Image& out) { capture_monitor_into_impl(monitor, out); }
+    void capture_monitor_into(const Monitor& monitor, Image& out) {
+        capture_monitor_into_impl(monitor, out);
+    }
 
 protected:
     virtual bool get_cursor_pos_impl(Point& out) = 0;

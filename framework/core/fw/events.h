@@ -6,12 +6,16 @@
 
 namespace fw {
 
-struct FocusChanged { bool focused; };
+struct FocusChanged {
+    bool focused;
+};
 struct Resized {};
 struct Moved {};
 struct CloseRequested {};
 struct Destroyed {};
-struct ScaleFactorChanged { double scale_factor; };
+struct ScaleFactorChanged {
+    double scale_factor;
+};
 struct ThemeChanged {};
 struct FileDrop {};
 

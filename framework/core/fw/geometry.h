@@ -6,10 +6,18 @@
 
 namespace fw {
 
-struct LogicalPosition { double x = 0, y = 0; };
-struct LogicalSize { double width = 0, height = 0; };
-struct PhysicalPosition { int32_t x = 0, y = 0; };
-struct PhysicalSize { uint32_t width = 0, height = 0; };
+struct LogicalPosition {
+    double x = 0, y = 0;
+};
+struct LogicalSize {
+    double width = 0, height = 0;
+};
+struct PhysicalPosition {
+    int32_t x = 0, y = 0;
+};
+struct PhysicalSize {
+    uint32_t width = 0, height = 0;
+};
 
 // Declared before Monitor, whose defaulted comparison uses them (clang insists).
 inline bool operator==(const PhysicalPosition& a, const PhysicalPosition& b) {

@@ -35,8 +35,8 @@ inline void trace(std::string_view target, std::string_view m) { write(Level::Tr
 /// The line for one record, without the line break. Control characters in the message
 /// (which may carry outside text: feed fields, paths, page arguments) are written as
 /// escapes: \n, \r, \t, \xHH, and \u{HH} for the C1 controls.
-std::string format_line(std::chrono::system_clock::time_point when, std::string_view target,
-                        Level level, std::string_view message);
+std::string format_line(std::chrono::system_clock::time_point when, std::string_view target, Level level,
+                        std::string_view message);
 
 /// Keeps every written line in memory as well (the simulated desktop reads them).
 void set_capture(bool on);

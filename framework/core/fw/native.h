@@ -49,7 +49,9 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-struct Margins { int left = 0, right = 0, top = 0, bottom = 0; };
+struct Margins {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
 
 /// Pointer information, as the desktop reports it.
 struct CursorInfo {

@@ -17,7 +17,8 @@ public:
     /// Answers `command` (the part after "plugin:NAME|") through `call.responder`.
     /// Returns false when the plugin has no such command.
     virtual bool handle(const std::string& command, CommandCall& call) {
-        (void)command; (void)call;
+        (void)command;
+        (void)call;
         return false;
     }
 };

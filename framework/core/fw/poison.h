@@ -12,8 +12,7 @@
 
 namespace fw {
 
-template <class T>
-class Poisonable {
+template <class T> class Poisonable {
 public:
     class Guard {
     public:
@@ -34,7 +33,9 @@ public:
     private:
         friend class Poisonable;
         explicit Guard(Poisonable& owner)
-            : owner_(owner), lock_(owner.mutex_), was_poisoned_(owner.poisoned_),
+            : owner_(owner),
+              lock_(owner.mutex_),
+              was_poisoned_(owner.poisoned_),
               exceptions_at_entry_(std::uncaught_exceptions()) {}
         Poisonable& owner_;
         std::unique_lock<std::mutex> lock_;
@@ -55,8 +56,7 @@ public:
         if (!guard.poisoned()) *guard = std::move(value);
     }
     /// The value; a poisoned lock is a failure raised at the caller's location.
-    T read_or_fail(std::string_view what,
-                   std::source_location where = std::source_location::current()) {
+    T read_or_fail(std::string_view what, std::source_location where = std::source_location::current()) {
         auto guard = lock();
         if (guard.poisoned()) fail("the " + std::string(what) + " lock is poisoned", where);
         return *guard;

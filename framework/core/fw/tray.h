@@ -6,11 +6,16 @@
 
 namespace fw {
 
-struct MenuItem { std::string id; std::string title; };
+struct MenuItem {
+    std::string id;
+    std::string title;
+};
 struct MenuSeparator {};
 using MenuEntry = std::variant<MenuItem, MenuSeparator>;
 
-struct TrayMenu { std::vector<MenuEntry> entries; };
+struct TrayMenu {
+    std::vector<MenuEntry> entries;
+};
 
 struct TrayIcon {
     std::string id = "main";
@@ -19,7 +24,9 @@ struct TrayIcon {
     TrayMenu menu;
 };
 
-struct TrayMenuClick { std::string id; };
+struct TrayMenuClick {
+    std::string id;
+};
 struct TrayLeftClick {};
 struct TrayRightClick {};
 struct TrayDoubleClick {};

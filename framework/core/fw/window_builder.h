@@ -9,7 +9,7 @@ namespace fw {
 
 struct WindowBuilder {
     std::string label;
-    std::string route = "/";  ///< path (and query) inside the pages' origin
+    std::string route = "/";           ///< path (and query) inside the pages' origin
     std::optional<std::string> title;  ///< none: the framework's default title
     bool resizable = true;
     bool closable = true;

@@ -20,9 +20,9 @@ struct SetWindowPosCall {
 
 /// Where the call puts the window in the stacking order.
 enum class Stacking {
-    Unchanged,   ///< SWP_NOZORDER: `insert_after` is ignored
-    Top,         ///< HWND_TOP: the top of the band the window is in
-    Topmost,     ///< HWND_TOPMOST: into the topmost band, at its top
+    Unchanged,  ///< SWP_NOZORDER: `insert_after` is ignored
+    Top,        ///< HWND_TOP: the top of the band the window is in
+    Topmost,    ///< HWND_TOPMOST: into the topmost band, at its top
     /// HWND_NOTOPMOST: a topmost window leaves its band for the top of the ordinary band; an
     /// ordinary window keeps its place.
     NotTopmost,

@@ -69,8 +69,8 @@ void write_source(const fs::path& out, const fs::path& blob, const std::vector<P
         << "extern \"C\" const unsigned char fw_gtk_pages_blob[];\n\n"
            "namespace fw::gtk {\nnamespace {\nconstexpr PageAsset entries[] = {\n";
     for (const auto& p : packed) {
-        cpp << "    {" << quoted(p.path) << ", " << p.offset << "u, " << p.compressed_size
-            << "u, " << p.size << "u},\n";
+        cpp << "    {" << quoted(p.path) << ", " << p.offset << "u, " << p.compressed_size << "u, "
+            << p.size << "u},\n";
     }
     cpp << "};\n}  // namespace\n\n"
            "std::span<const PageAsset> page_assets() { return entries; }\n"
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     }
     blob.close();
     write_source(argv[3], fs::absolute(argv[2]), packed);
-    std::cout << "pack_pages: " << packed.size() << " files, " << total << " bytes, "
-              << offset << " bytes compressed\n";
+    std::cout << "pack_pages: " << packed.size() << " files, " << total << " bytes, " << offset
+              << " bytes compressed\n";
     return 0;
 }

@@ -50,7 +50,7 @@ public:
     // Pointer.
     void set_pointer(Point position);
     Point pointer() const;
-    void set_pointer_fails(bool fails);  ///< GetCursorPos fails
+    void set_pointer_fails(bool fails);     ///< GetCursorPos fails
     void set_cursor_flags(uint32_t flags);  ///< CURSOR_SHOWING by default
     void set_cursor_info_fails(bool fails);
     void set_cursor_file_loadable(const std::string& path, bool loadable);
@@ -134,7 +134,10 @@ private:
     Image capture_monitor_impl(const Monitor& monitor) override;
 
     using Events = std::vector<std::pair<uint64_t, WindowEvent>>;
-    struct KeyState { bool down = false; bool toggled = false; };
+    struct KeyState {
+        bool down = false;
+        bool toggled = false;
+    };
 
     template <class T> void store(T& field, const T& value) {
         std::lock_guard lock(mutex_);
@@ -154,8 +157,7 @@ private:
     std::optional<Monitor> monitor_of_locked(const Rect& rect) const;
     double scale_of_locked(const Rect& rect) const;
     /// Moved, Resized and ScaleFactorChanged for what a change did to a window.
-    void geometry_events_locked(const SimWindow& before, const SimWindow& after,
-                                Events& events) const;
+    void geometry_events_locked(const SimWindow& before, const SimWindow& after, Events& events) const;
     Rect primary_rect_locked() const;
     void emit(const Events& events);
     void draw_locked(Image& image, const Monitor& monitor) const;
@@ -180,7 +182,7 @@ private:
     std::map<Hwnd, ForeignWindow> foreign_;  ///< in the order added (handles increase)
     std::vector<SimWindow> windows_;         ///< in the order built
     std::vector<SimWindow> closed_;
-    std::vector<uint64_t> stacking_;          ///< bottom to top
+    std::vector<uint64_t> stacking_;  ///< bottom to top
     std::map<std::pair<Hwnd, int>, int32_t> window_longs_;
     std::map<int, KeyState> keys_;
     TextScale text_scale_;

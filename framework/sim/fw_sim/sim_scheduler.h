@@ -63,8 +63,14 @@ public:
     bool quiescent() const;
 
 private:
-    struct Work { std::function<void()> run; std::thread::id poster; };
-    struct Sleeper { std::thread::id thread; bool released = false; };
+    struct Work {
+        std::function<void()> run;
+        std::thread::id poster;
+    };
+    struct Sleeper {
+        std::thread::id thread;
+        bool released = false;
+    };
     struct ThreadRecord {
         int waits = 0;          ///< nested framework waits (WaitScope)
         bool sleeping = false;  ///< in a virtual-clock sleep
@@ -95,8 +101,8 @@ private:
     std::multimap<std::pair<std::chrono::milliseconds, uint64_t>, Sleeper*> sleepers_;
     uint64_t sleep_seq_ = 0;
     std::map<std::thread::id, ThreadRecord> threads_;
-    int counted_ = 0;         ///< threads started and not ended (core's count)
-    int own_threads_ = 0;     ///< the desktop's own threads still running
+    int counted_ = 0;      ///< threads started and not ended (core's count)
+    int own_threads_ = 0;  ///< the desktop's own threads still running
 };
 
 }  // namespace fw::sim

@@ -10,8 +10,8 @@
 #include "fw/app.h"
 #include "fw/geometry.h"
 #include "fw/native.h"
-#include "fw/window_pos.h"
 #include "fw/window_builder.h"
+#include "fw/window_pos.h"
 
 namespace fw::sim {
 

@@ -67,14 +67,30 @@ describe('settings changed in another window', () => {
     for (const [key, value, expected] of [
       ['mouse', { size: 100 }, { name: 'set_cursor_size', args: { size: 600 } }],
       ['mouse', { size: 100, alwaysVisible: true }, { name: 'set_cursor_always_visible', args: { visible: true } }],
-      ['mouse', { size: 100, alwaysVisible: true, skin: 'arrow' }, { name: 'set_mouse_skin', args: { offset: { x: 400, y: 350 }, size: 2000, position: 'top-left' } }],
-      ['mouse', { size: 100, alwaysVisible: true, skin: null }, { name: 'set_mouse_skin', args: { offset: null, position: null } }],
+      [
+        'mouse',
+        { size: 100, alwaysVisible: true, skin: 'arrow' },
+        { name: 'set_mouse_skin', args: { offset: { x: 400, y: 350 }, size: 2000, position: 'top-left' } },
+      ],
+      [
+        'mouse',
+        { size: 100, alwaysVisible: true, skin: null },
+        { name: 'set_mouse_skin', args: { offset: null, position: null } },
+      ],
       ['toolbar', { protected: true }, { name: 'set_toolbar_protected', args: { protected: true } }],
-      ['toolbar', { protected: true, alwaysVisible: false }, { name: 'set_toolbar_always_visible', args: { visible: false } }],
+      [
+        'toolbar',
+        { protected: true, alwaysVisible: false },
+        { name: 'set_toolbar_always_visible', args: { visible: false } },
+      ],
     ]) {
       await forget(page)
       await env.store(key, value)
-      assert.deepEqual(await until(page, (l) => l.length > 0).then(() => settle(page)), [expected], JSON.stringify(value))
+      assert.deepEqual(
+        await until(page, (l) => l.length > 0).then(() => settle(page)),
+        [expected],
+        JSON.stringify(value),
+      )
     }
     await page.close()
   })
@@ -86,7 +102,9 @@ describe('settings changed in another window', () => {
     await settle(page)
     await forget(page)
     await switch_tool(bar, 'hotkey_toolbar_toggle')
-    assert.deepEqual(await until(page, (l) => l.length > 0), [{ name: 'set_toolbar_visible', args: { visible: false } }])
+    assert.deepEqual(await until(page, (l) => l.length > 0), [
+      { name: 'set_toolbar_visible', args: { visible: false } },
+    ])
     await Promise.all([page.close(), bar.close()])
   })
 })
@@ -176,7 +194,10 @@ test('loads fonts, icons and translations from its own origin only', async () =>
   const mounted = Date.now() - began
   await settle(page, 500)
   const own = env.requests().filter((url) => url.includes('/assets/'))
-  assert.ok(own.some((url) => url.endsWith('.woff2')), 'fonts come from the pages')
+  assert.ok(
+    own.some((url) => url.endsWith('.woff2')),
+    'fonts come from the pages',
+  )
   assert.deepEqual(env.foreign_requests(), [])
   console.log(`canvas page: editor mounted ${mounted} ms after navigation`)
   await page.close()

@@ -11,7 +11,11 @@ const items = [
 ]
 const close = { name: 'plugin:window|close', args: {} }
 async function menu(entries = items) {
-  const page = await env.open('context_menu', '/context_menu', { width: 104, height: 140, globals: entries ? { context_menu_items: entries } : {} })
+  const page = await env.open('context_menu', '/context_menu', {
+    width: 104,
+    height: 140,
+    globals: entries ? { context_menu_items: entries } : {},
+  })
   if (entries) await page.getByRole('menuitem').first().waitFor()
   return page
 }
@@ -48,7 +52,9 @@ describe('the context menu', () => {
     const page = await menu()
     await page.getByRole('menuitem', { name: '隐藏悬浮' }).click()
     assert.equal((await record(page, 'toolbar')).showFloatAction, false)
-    assert.deepEqual(await until(canvas, (l) => l.length > 0), [{ name: 'set_toolbar_visible', args: { visible: false } }])
+    assert.deepEqual(await until(canvas, (l) => l.length > 0), [
+      { name: 'set_toolbar_visible', args: { visible: false } },
+    ])
     await Promise.all([page.close(), canvas.close()])
   })
 

@@ -33,7 +33,11 @@ describe('the skin', () => {
     const page = await cursor({ skin: 'arrow' })
     const normal = await image(page)
     assert.match(normal, /\/assets\/arrow-[^/]*\.svg$/)
-    for (const [button, pattern] of [['Left', /arrow-left-/], ['Right', /arrow-right-/], ['Middle', /\/arrow-[^lr]/]]) {
+    for (const [button, pattern] of [
+      ['Left', /arrow-left-/],
+      ['Right', /arrow-right-/],
+      ['Middle', /\/arrow-[^lr]/],
+    ]) {
       await page.evaluate((b) => window.onMousePress(b), button)
       assert.match(await image(page), pattern, button)
       await page.evaluate((b) => window.onMouseRelease(b), button)
@@ -50,7 +54,9 @@ describe('the skin', () => {
       ['bottom-right', 'matrix(-1, 0, 0, -1, 0, 0)'],
     ]) {
       const page = await cursor({ skin: 'halo', opacity: 60, position })
-      const style = await page.getByTestId('skin').evaluate((node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform])
+      const style = await page
+        .getByTestId('skin')
+        .evaluate((node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform])
       assert.deepEqual(style, ['0.6', transform], position)
       await page.close()
     }
@@ -89,10 +95,39 @@ describe('three taps', () => {
 
   test('a slow tap, another button or the setting off send nothing', async () => {
     for (const [three_tap, sequence] of [
-      [true, [[0, 'Left'], [301, 'Left'], [301, 'Left']]],
-      [true, [[0, 'Left'], [50, 'Right'], [50, 'Left'], [50, 'Left']]],
-      [true, [[0, 'Middle'], [50, 'Middle'], [50, 'Middle']]],
-      [false, [[0, 'Left'], [50, 'Left'], [50, 'Left']]],
+      [
+        true,
+        [
+          [0, 'Left'],
+          [301, 'Left'],
+          [301, 'Left'],
+        ],
+      ],
+      [
+        true,
+        [
+          [0, 'Left'],
+          [50, 'Right'],
+          [50, 'Left'],
+          [50, 'Left'],
+        ],
+      ],
+      [
+        true,
+        [
+          [0, 'Middle'],
+          [50, 'Middle'],
+          [50, 'Middle'],
+        ],
+      ],
+      [
+        false,
+        [
+          [0, 'Left'],
+          [50, 'Left'],
+          [50, 'Left'],
+        ],
+      ],
     ]) {
       const page = await cursor({ skin: 'arrow', threeTap: three_tap })
       for (const [gap, button] of sequence) {

@@ -56,7 +56,6 @@ describe('drawing', () => {
   })
 })
 
-
 describe('notes', () => {
   const note_text = (page) => page.locator('.tl-shape[data-shape-type="note"] textarea').first().inputValue()
 

@@ -30,7 +30,11 @@ for (const [label, route, id, globals] of [
   describe(route, () => {
     test('asks for the pointer every 30 ms and centres on the answer less the available-area origin', async () => {
       const page = await env.open(label, route, {
-        width: 1000, height: 700, globals, init: available_area(100, 20), answers: { get_mouse_position: at(640, 420) },
+        width: 1000,
+        height: 700,
+        globals,
+        init: available_area(100, 20),
+        answers: { get_mouse_position: at(640, 420) },
       })
       await freeze_clock(page)
       await page.getByTestId(id).waitFor()
@@ -60,7 +64,10 @@ describe('/magnifier', () => {
   test('starts at the pointer position the host gave, over the capture, and closes on Escape or a right click', async () => {
     const capture = await make_capture(env, 1000, 700)
     const page = await env.open('magnifier', '/magnifier', {
-      width: 1000, height: 700, held: ['get_mouse_position'], globals: { mousePosition: { x: 420, y: 330 }, screenshot: capture },
+      width: 1000,
+      height: 700,
+      held: ['get_mouse_position'],
+      globals: { mousePosition: { x: 420, y: 330 }, screenshot: capture },
     })
     await page.getByTestId('lens').waitFor()
     assert.deepEqual(await centre(page, 'lens'), { x: 420, y: 330 })
@@ -70,7 +77,10 @@ describe('/magnifier', () => {
     await page.keyboard.press('Escape')
     await page.mouse.click(500, 300, { button: 'right' })
     const closes = (await calls(page)).filter((call) => call.name === 'close_magnifier_window')
-    assert.deepEqual(closes, [{ name: 'close_magnifier_window', args: {} }, { name: 'close_magnifier_window', args: {} }])
+    assert.deepEqual(closes, [
+      { name: 'close_magnifier_window', args: {} },
+      { name: 'close_magnifier_window', args: {} },
+    ])
     await page.close()
   })
 })
@@ -79,7 +89,10 @@ describe('/screenshot', () => {
   async function zoom_page(held = []) {
     const capture = await make_capture(env, 900, 600)
     const page = await env.open('screenshot', '/screenshot', {
-      width: 900, height: 600, held, globals: { mousePosition: { x: 300, y: 200 }, screenshot: capture },
+      width: 900,
+      height: 600,
+      held,
+      globals: { mousePosition: { x: 300, y: 200 }, screenshot: capture },
     })
     await freeze_clock(page)
     await page.getByTestId('zoomed').waitFor()

@@ -54,13 +54,19 @@ describe('the highlighter', () => {
     await wait_for_shapes(page, 1)
     const marked = region(await screen(page, 'canvas-highlighter'), band)
     assert.ok(contrast(marked) >= 3, `contrast ${contrast(marked).toFixed(2)}:1`)
-    assert.ok(marked.some((pixel) => pixel[2] < pixel[0] - 60), 'the band shows yellow')
+    assert.ok(
+      marked.some((pixel) => pixel[2] < pixel[0] - 60),
+      'the band shows yellow',
+    )
     await page.close()
   })
 })
 
 describe('the laser pointer', () => {
-  for (const [hz, color, channel] of [[30, 'red', 0], [125, 'blue', 2]]) {
+  for (const [hz, color, channel] of [
+    [30, 'red', 0],
+    [125, 'blue', 2],
+  ]) {
     test(`at ${hz} Hz: a spot of 10 px or more and a trail in the ${color} pen that fades within about a second`, async () => {
       const page = await canvas_with({ tool: 'laser', drawColor: color })
       await freeze_clock(page)
@@ -79,7 +85,8 @@ describe('the laser pointer', () => {
       for (const x of behind) assert.ok(lean(rgb(moving, x, y), channel) > 30, `trail at x=${x}: ${rgb(moving, x, y)}`)
       await page.clock.runFor(1100)
       const resting = await screen(page, `laser-rest-${hz}hz`)
-      for (const x of behind) assert.ok(lean(rgb(resting, x, y), channel) < 10, `trail gone at x=${x}: ${rgb(resting, x, y)}`)
+      for (const x of behind)
+        assert.ok(lean(rgb(resting, x, y), channel) < 10, `trail gone at x=${x}: ${rgb(resting, x, y)}`)
       assert.ok(spot_height(resting, last, y, channel) >= 10, 'the spot stays under the pointer')
       await page.close()
     })

@@ -32,7 +32,11 @@ test('toolbar collapsed and expanded', async () => {
 })
 
 test('tool pop-up', async () => {
-  const page = await env.open('toolbar_more', '/toolbar/more?tool=rectangle&tool=ellipse&tool=cloud&tool=arrow&tool=line', { width: 216, height: 90 })
+  const page = await env.open(
+    'toolbar_more',
+    '/toolbar/more?tool=rectangle&tool=ellipse&tool=cloud&tool=arrow&tool=line',
+    { width: 216, height: 90 },
+  )
   await shoot(page, 'toolbar-more', 'button')
 })
 
@@ -42,7 +46,11 @@ test('context menu', async () => {
     { id: 'toolbar_unexpand', label: '收起画笔' },
     { id: 'toolbar_invisible', label: '隐藏悬浮' },
   ]
-  const page = await env.open('context_menu', '/context_menu', { width: 104, height: 140, globals: { context_menu_items: items } })
+  const page = await env.open('context_menu', '/context_menu', {
+    width: 104,
+    height: 140,
+    globals: { context_menu_items: items },
+  })
   await page.getByRole('menuitem').first().hover()
   await shoot(page, 'context-menu')
 })

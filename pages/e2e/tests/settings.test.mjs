@@ -14,7 +14,12 @@ async function fresh_storage() {
 }
 
 async function settings(page_name, answers = {}, held = []) {
-  const page = await env.open('settings', `/settings/${page_name}`, { width: 960, height: 640, held, answers: { ...hotkey_answers(), ...answers } })
+  const page = await env.open('settings', `/settings/${page_name}`, {
+    width: 960,
+    height: 640,
+    held,
+    answers: { ...hotkey_answers(), ...answers },
+  })
   await page.getByTestId(`page-${page_name}`).waitFor()
   return page
 }
@@ -46,7 +51,10 @@ describe('the hotkey editor', () => {
     assert.deepEqual(new Set(named(list, 'hotkey_get').map((call) => call.args.name)).size, 31)
     assert.equal(await page.getByTestId('hotkey-hotkey_tool_spotlight').getByTestId('conflict').count(), 1)
     assert.equal(await page.getByTestId('conflict').count(), 1)
-    assert.equal(await page.getByTestId('hotkey-hotkey_cursor_toggle').locator('[data-chord]').getAttribute('data-chord'), 'Ctrl+Alt+z')
+    assert.equal(
+      await page.getByTestId('hotkey-hotkey_cursor_toggle').locator('[data-chord]').getAttribute('data-chord'),
+      'Ctrl+Alt+z',
+    )
     await page.close()
   })
 
@@ -72,11 +80,15 @@ describe('the hotkey editor', () => {
       await field(page, name).click()
       await page.keyboard.press(keys)
       const list = await until(page, (l) => named(l, 'hotkey_get').length === 1)
-      assert.deepEqual(table_calls(list), [
-        { name: 'hotkey_unregister', args: { name } },
-        { name: 'hotkey_register', args: { name, value: chord } },
-        { name: 'hotkey_get', args: { name } },
-      ], keys)
+      assert.deepEqual(
+        table_calls(list),
+        [
+          { name: 'hotkey_unregister', args: { name } },
+          { name: 'hotkey_register', args: { name, value: chord } },
+          { name: 'hotkey_get', args: { name } },
+        ],
+        keys,
+      )
     }
     await page.close()
   })
@@ -97,7 +109,11 @@ describe('the hotkey editor', () => {
     await forget(page)
     await field(page, 'hotkey_tool_arrow').click()
     await page.keyboard.press('Control+Digit2')
-    await page.getByTestId('hotkey-hotkey_tool_arrow').getByTestId('refusal').filter({ hasText: '已被 画笔 使用' }).waitFor()
+    await page
+      .getByTestId('hotkey-hotkey_tool_arrow')
+      .getByTestId('refusal')
+      .filter({ hasText: '已被 画笔 使用' })
+      .waitFor()
     await page.screenshot({ path: `${out}/settings-hotkey-refusal.png` })
     await page.keyboard.press('Escape')
     assert.deepEqual(await settle(page), [grab(true), { name: 'hotkey_list', args: {} }, grab(false)])
@@ -117,23 +133,33 @@ describe('the hotkey editor', () => {
     await page.keyboard.up('F9')
     assert.deepEqual(named(await settle(page), grab(true).name), [grab(true)], 'kept while Ctrl is held')
     await page.keyboard.up('Control')
-    assert.deepEqual(named(await until(page, (l) => named(l, grab(true).name).length === 2), grab(true).name), [grab(true), grab(false)])
+    assert.deepEqual(named(await until(page, (l) => named(l, grab(true).name).length === 2), grab(true).name), [
+      grab(true),
+      grab(false),
+    ])
     await page.close()
   })
 
   test('the line and colour actions take one lower-case letter alone', async () => {
     const page = await settings('hotkey')
     await until(page, (l) => named(l, 'hotkey_get').length === 31)
-    for (const [name, keys, chord] of [['hotkey_color_red', ['Control+KeyQ', 'Digit4', 'KeyQ'], 'q'], ['hotkey_line_dashed', ['Shift+KeyD', 'F2', 'KeyD'], 'd']]) {
+    for (const [name, keys, chord] of [
+      ['hotkey_color_red', ['Control+KeyQ', 'Digit4', 'KeyQ'], 'q'],
+      ['hotkey_line_dashed', ['Shift+KeyD', 'F2', 'KeyD'], 'd'],
+    ]) {
       await forget(page)
       await field(page, name).click()
       for (const key of keys) await page.keyboard.press(key)
       const list = await until(page, (l) => named(l, 'hotkey_get').length === 1)
-      assert.deepEqual(table_calls(list), [
-        { name: 'hotkey_unregister', args: { name } },
-        { name: 'hotkey_register', args: { name, value: chord } },
-        { name: 'hotkey_get', args: { name } },
-      ], name)
+      assert.deepEqual(
+        table_calls(list),
+        [
+          { name: 'hotkey_unregister', args: { name } },
+          { name: 'hotkey_register', args: { name, value: chord } },
+          { name: 'hotkey_get', args: { name } },
+        ],
+        name,
+      )
     }
     await page.close()
   })
@@ -154,7 +180,7 @@ describe('the hotkey editor', () => {
     await page.close()
   })
 
-  test('a feature tab\'s hotkey field works the same way', async () => {
+  test("a feature tab's hotkey field works the same way", async () => {
     const page = await settings('features')
     await until(page, (l) => named(l, 'hotkey_get').length > 0)
     await forget(page)
@@ -182,7 +208,8 @@ const label_breaks = (page) =>
       const breaks = []
       for (let i = 1; i < text.length; i += 1) if (top(i) > top(i - 1) + 2) breaks.push(text.data.slice(0, i))
       return { label: text.data, breaks }
-    }))
+    }),
+  )
 
 describe('small texts', () => {
   // 960, 768 and 640 px wide: the settings window at text scales 1, 1.25 and 1.5.
@@ -201,7 +228,9 @@ describe('small texts', () => {
 
   test('on Linux the switch against screen recording says what it does there', async () => {
     const page = await settings('features')
-    await page.getByText('本程序的截图和放大镜中不显示工具栏和鼠标皮肤；其他程序的截图和录屏不受影响').waitFor({ timeout: 3000 })
+    await page
+      .getByText('本程序的截图和放大镜中不显示工具栏和鼠标皮肤；其他程序的截图和录屏不受影响')
+      .waitFor({ timeout: 3000 })
     await page.close()
   })
 })
@@ -212,7 +241,11 @@ describe('the basic and about pages', () => {
     const answer_check = async (value) => {
       await until(page, (l) => l.filter((call) => call.name === 'plugin:autostart|is_enabled').length > answered)
       answered += 1
-      await page.evaluate((v) => window.__answer(window.__calls.filter((c) => c.name === 'plugin:autostart|is_enabled').at(-1).id, true, v), value)
+      await page.evaluate(
+        (v) =>
+          window.__answer(window.__calls.filter((c) => c.name === 'plugin:autostart|is_enabled').at(-1).id, true, v),
+        value,
+      )
     }
     let answered = 0
     await answer_check(false)
@@ -221,9 +254,16 @@ describe('the basic and about pages', () => {
     await page.waitForFunction(() => document.querySelector('[data-testid="autostart"]').checked)
     await page.getByTestId('autostart').click()
     await answer_check(false)
-    assert.deepEqual((await calls(page)).map((call) => call.name), [
-      'plugin:autostart|is_enabled', 'plugin:autostart|enable', 'plugin:autostart|is_enabled', 'plugin:autostart|disable', 'plugin:autostart|is_enabled',
-    ])
+    assert.deepEqual(
+      (await calls(page)).map((call) => call.name),
+      [
+        'plugin:autostart|is_enabled',
+        'plugin:autostart|enable',
+        'plugin:autostart|is_enabled',
+        'plugin:autostart|disable',
+        'plugin:autostart|is_enabled',
+      ],
+    )
     await page.close()
   })
 
@@ -242,7 +282,9 @@ describe('the basic and about pages', () => {
     const page = await settings('about', { 'plugin:app|version': '1.0.7', 'plugin:updater|check': offer })
     await page.getByTestId('check-update').click()
     await page.getByText('发现新版本 1.0.8，更新窗口已打开').waitFor()
-    assert.deepEqual(named(await calls(page), 'plugin:updater|check'), [{ name: 'plugin:updater|check', args: { asked: true } }])
+    assert.deepEqual(named(await calls(page), 'plugin:updater|check'), [
+      { name: 'plugin:updater|check', args: { asked: true } },
+    ])
     await page.close()
   })
 })
@@ -258,12 +300,34 @@ describe('settings reach the canvas page in another window', () => {
       [() => page.getByTestId('cursor-visible').click(), { name: 'set_cursor_visible', args: { visible: false } }],
       [() => page.getByTestId('skin-always').click(), { name: 'set_cursor_always_visible', args: { visible: true } }],
       [() => page.getByTestId('toolbar-visible').click(), { name: 'set_toolbar_visible', args: { visible: false } }],
-      [() => page.getByTestId('toolbar-always').click(), { name: 'set_toolbar_always_visible', args: { visible: false } }],
-      [() => page.getByTestId('toolbar-protected').click(), { name: 'set_toolbar_protected', args: { protected: true } }],
-      [() => page.getByTestId('tab-mouseskin').click().then(() => page.getByTestId('skin-halo').click()),
-        { name: 'set_mouse_skin', args: { offset: { x: 1000, y: 1000 }, size: 2000, position: 'top-left' } }],
-      [() => page.getByLabel('右下').check(), { name: 'set_mouse_skin', args: { offset: { x: 1000, y: 1000 }, size: 2000, position: 'bottom-right' } }],
-      [() => page.getByTestId('skin-size').focus().then(() => page.keyboard.press('End')), { name: 'set_cursor_size', args: { size: 600 } }],
+      [
+        () => page.getByTestId('toolbar-always').click(),
+        { name: 'set_toolbar_always_visible', args: { visible: false } },
+      ],
+      [
+        () => page.getByTestId('toolbar-protected').click(),
+        { name: 'set_toolbar_protected', args: { protected: true } },
+      ],
+      [
+        () =>
+          page
+            .getByTestId('tab-mouseskin')
+            .click()
+            .then(() => page.getByTestId('skin-halo').click()),
+        { name: 'set_mouse_skin', args: { offset: { x: 1000, y: 1000 }, size: 2000, position: 'top-left' } },
+      ],
+      [
+        () => page.getByLabel('右下').check(),
+        { name: 'set_mouse_skin', args: { offset: { x: 1000, y: 1000 }, size: 2000, position: 'bottom-right' } },
+      ],
+      [
+        () =>
+          page
+            .getByTestId('skin-size')
+            .focus()
+            .then(() => page.keyboard.press('End')),
+        { name: 'set_cursor_size', args: { size: 600 } },
+      ],
       [() => page.getByTestId('skin-none').click(), { name: 'set_mouse_skin', args: { offset: null, position: null } }],
     ]
     for (const [act, expected] of steps) {

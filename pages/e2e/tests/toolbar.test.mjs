@@ -15,12 +15,21 @@ async function toolbar(size) {
 }
 // Where the page's viewport lies on the screen, as the page's own mouse events tell it.
 const watch_screen = (page) =>
-  page.evaluate(() => window.addEventListener('pointerdown', (e) => (window.__screen = [e.screenX - e.clientX, e.screenY - e.clientY]), true))
+  page.evaluate(() =>
+    window.addEventListener(
+      'pointerdown',
+      (e) => (window.__screen = [e.screenX - e.clientX, e.screenY - e.clientY]),
+      true,
+    ),
+  )
 const screen_origin = (page) => page.evaluate(() => window.__screen)
 
 describe('the floating ball', () => {
   test('a click expands a collapsed toolbar and collapses an expanded one', async () => {
-    for (const [size, expand] of [[collapsed, true], [expanded, false]]) {
+    for (const [size, expand] of [
+      [collapsed, true],
+      [expanded, false],
+    ]) {
       const page = await toolbar(size)
       await page.getByTestId('ball').click()
       assert.deepEqual(await until(page, (list) => list.length > 0), [{ name: 'set_toolbar_expand', args: { expand } }])
@@ -43,13 +52,21 @@ describe('the floating ball', () => {
 
   test('a quick drag whose first move already leaves the ball still moves the window', async () => {
     const page = await toolbar(collapsed)
-    for (const [x, y] of [[5, 5], [78, 40], [40, 2]]) {
+    for (const [x, y] of [
+      [5, 5],
+      [78, 40],
+      [40, 2],
+    ]) {
       await forget(page)
       await page.mouse.move(40, 40)
       await page.mouse.down()
       await page.mouse.move(x, y)
       await page.mouse.up()
-      assert.deepEqual(await calls_after(page, 1), [{ name: 'plugin:window|start_dragging', args: {} }], `to ${x}, ${y}`)
+      assert.deepEqual(
+        await calls_after(page, 1),
+        [{ name: 'plugin:window|start_dragging', args: {} }],
+        `to ${x}, ${y}`,
+      )
     }
     await page.close()
   })
@@ -100,7 +117,10 @@ describe('the tool strip', () => {
     await page.getByTestId('size-xl').click()
     await page.getByTestId('dash-dashed').click()
     const saved = await record(page, 'toolbar')
-    assert.deepEqual([saved.tool, saved.drawColor, saved.drawSize, saved.dashStyle], ['highlight', 'blue', 'xl', 'dashed'])
+    assert.deepEqual(
+      [saved.tool, saved.drawColor, saved.drawSize, saved.dashStyle],
+      ['highlight', 'blue', 'xl', 'dashed'],
+    )
     await page.locator('[data-testid="tool-highlight"][aria-pressed="true"]').waitFor()
     assert.deepEqual(await calls(page), [])
     await page.close()
@@ -137,7 +157,10 @@ describe('the tool strip', () => {
 
   test('a tool chosen in the pop-up becomes the active tool and shows on its group', async () => {
     const faces = []
-    for (const [size, tool] of [[collapsed, 'text'], [expanded, 'note']]) {
+    for (const [size, tool] of [
+      [collapsed, 'text'],
+      [expanded, 'note'],
+    ]) {
       const page = await toolbar(size)
       const popup = await env.open('toolbar_more', '/toolbar/more?tool=text&tool=note', { width: 108, height: 90 })
       await popup.getByTestId(`tool-${tool}`).click()

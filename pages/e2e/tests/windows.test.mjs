@@ -5,9 +5,16 @@ import { browser_suite, calls, until } from '../harness.mjs'
 const env = browser_suite()
 
 describe('/hotkey_conflict', () => {
-  const conflicts = [{ name: 'hotkey_screenshot', value: 'Ctrl+1', conflict: true }, { name: 'hotkey_tool_darw', value: 'Ctrl+2', conflict: false }]
+  const conflicts = [
+    { name: 'hotkey_screenshot', value: 'Ctrl+1', conflict: true },
+    { name: 'hotkey_tool_darw', value: 'Ctrl+2', conflict: false },
+  ]
   const open = async () => {
-    const page = await env.open('hotkey_conflict', '/hotkey_conflict', { width: 400, height: 500, answers: { hotkey_list: conflicts } })
+    const page = await env.open('hotkey_conflict', '/hotkey_conflict', {
+      width: 400,
+      height: 500,
+      answers: { hotkey_list: conflicts },
+    })
     await page.getByText('快捷键冲突').waitFor()
     await page.getByTestId('conflicts').getByText('屏幕缩放').waitFor()
     return page
@@ -42,10 +49,19 @@ describe('/hotkey_conflict', () => {
 })
 
 describe('/update', () => {
-  const offer = { version: '1.1.0', date: '2026-12-18T09:00:00Z', notes: '## 新功能\n- 倒计时全屏\n\n<img src=x onerror="window.__bad = 1"> [帮助](javascript:window.__bad=2)' }
+  const offer = {
+    version: '1.1.0',
+    date: '2026-12-18T09:00:00Z',
+    notes: '## 新功能\n- 倒计时全屏\n\n<img src=x onerror="window.__bad = 1"> [帮助](javascript:window.__bad=2)',
+  }
   const open = async (minimum, held = []) => {
     env.set_minimum_version(minimum)
-    const page = await env.open('update', '/update', { width: 400, height: 500, held, answers: { 'plugin:updater|check': offer, 'plugin:app|version': '1.0.7' } })
+    const page = await env.open('update', '/update', {
+      width: 400,
+      height: 500,
+      held,
+      answers: { 'plugin:updater|check': offer, 'plugin:app|version': '1.0.7' },
+    })
     await page.getByText('倒计时全屏').waitFor()
     return page
   }
@@ -66,7 +82,10 @@ describe('/update', () => {
     test(`at or above the minimum version (${minimum}) it can be put off and closes nothing else`, async () => {
       const page = await open({ version: minimum })
       await page.waitForTimeout(200)
-      assert.deepEqual((await calls(page)).filter((call) => call.name === 'close_windows'), [])
+      assert.deepEqual(
+        (await calls(page)).filter((call) => call.name === 'close_windows'),
+        [],
+      )
       await page.getByTestId('later').click()
       await until(page, (l) => l.some((call) => call.name === 'plugin:window|close'))
       await page.close()
@@ -86,9 +105,15 @@ describe('/update', () => {
   }
 
   const refusals = [
-    ['download: fetching https://example.invalid/p failed: Could not resolve hostname', '下载更新失败，请检查网络后重试。'],
+    [
+      'download: fetching https://example.invalid/p failed: Could not resolve hostname',
+      '下载更新失败，请检查网络后重试。',
+    ],
     ['verification: the signature does not match the package', '更新包校验失败，未安装更新，当前版本保持不变。'],
-    ['install: cannot install the update: /opt/tavrel may not be replaced by this user', '安装更新失败：无法替换程序文件，当前版本保持不变。'],
+    [
+      'install: cannot install the update: /opt/tavrel may not be replaced by this user',
+      '安装更新失败：无法替换程序文件，当前版本保持不变。',
+    ],
     ['there is no newer version to install', '更新失败，请稍后重试。'],
   ]
   for (const [refusal, message] of refusals) {
@@ -96,7 +121,15 @@ describe('/update', () => {
       const page = await open({ version: '1.0.0' }, ['plugin:updater|download_and_install'])
       await page.getByTestId('install').click()
       await until(page, (l) => l.some((call) => call.name === 'plugin:updater|download_and_install'))
-      await page.evaluate((text) => window.__answer(window.__calls.find((call) => call.name === 'plugin:updater|download_and_install').id, false, text), refusal)
+      await page.evaluate(
+        (text) =>
+          window.__answer(
+            window.__calls.find((call) => call.name === 'plugin:updater|download_and_install').id,
+            false,
+            text,
+          ),
+        refusal,
+      )
       assert.equal(await page.getByTestId('failure').textContent(), message)
       assert.equal(await page.getByTestId('install').textContent(), '重试')
       await page.close()
@@ -106,8 +139,11 @@ describe('/update', () => {
   test('installs with progress, then restarts', async () => {
     const page = await open({ version: '1.0.0' }, ['plugin:updater|download_and_install'])
     await page.getByTestId('install').click()
-    const [install] = await until(page, (l) => l.some((call) => call.name === 'plugin:updater|download_and_install'))
-      .then(() => page.evaluate(() => window.__calls.filter((call) => call.name === 'plugin:updater|download_and_install')))
+    const [install] = await until(page, (l) =>
+      l.some((call) => call.name === 'plugin:updater|download_and_install'),
+    ).then(() =>
+      page.evaluate(() => window.__calls.filter((call) => call.name === 'plugin:updater|download_and_install')),
+    )
     await page.evaluate(() => window.__TAVREL_IPC__.event('updater://progress', { downloaded: 512, total: 1024 }))
     await page.getByText('正在下载更新 50%').waitFor()
     assert.equal(await page.getByTestId('later').isDisabled(), true)

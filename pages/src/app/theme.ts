@@ -20,7 +20,8 @@ const brand: BrandVariants = {
   160: '#E3E2FC',
 }
 
-const font = "'Segoe UI Variable', 'Segoe UI', 'PingFang SC', 'Microsoft YaHei', 'WenQuanYi Micro Hei', system-ui, sans-serif"
+const font =
+  "'Segoe UI Variable', 'Segoe UI', 'PingFang SC', 'Microsoft YaHei', 'WenQuanYi Micro Hei', system-ui, sans-serif"
 
 export const theme: Theme = {
   ...createLightTheme(brand),

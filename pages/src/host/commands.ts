@@ -61,11 +61,12 @@ export interface CommandAnswers {
 
 type Answer<N extends keyof CommandArgs> = N extends keyof CommandAnswers ? CommandAnswers[N] : null
 
-type ArgList<N extends keyof CommandArgs> = CommandArgs[N] extends Record<string, never>
-  ? []
-  : Partial<CommandArgs[N]> extends CommandArgs[N]
-    ? [args?: CommandArgs[N]]
-    : [args: CommandArgs[N]]
+type ArgList<N extends keyof CommandArgs> =
+  CommandArgs[N] extends Record<string, never>
+    ? []
+    : Partial<CommandArgs[N]> extends CommandArgs[N]
+      ? [args?: CommandArgs[N]]
+      : [args: CommandArgs[N]]
 
 /** Calls one of the host's commands. */
 export function invoke<N extends keyof CommandArgs>(name: N, ...args: ArgList<N>): Promise<Answer<N>> {

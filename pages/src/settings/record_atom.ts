@@ -14,7 +14,8 @@ function record_storage<T extends object>(defaults: T): SyncStorage<T> {
     last_text = text
     try {
       const parsed: unknown = text === null ? null : JSON.parse(text)
-      last_value = parsed && typeof parsed === 'object' && !Array.isArray(parsed) ? { ...defaults, ...parsed } : defaults
+      last_value =
+        parsed && typeof parsed === 'object' && !Array.isArray(parsed) ? { ...defaults, ...parsed } : defaults
     } catch {
       last_value = defaults
     }

@@ -75,4 +75,3 @@ export const pen_sizes: { size: PenSize; label: string; dot: number }[] = [
   { size: 'l', label: '粗', dot: 10 },
   { size: 'xl', label: '特粗', dot: 14 },
 ]
-

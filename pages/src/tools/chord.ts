@@ -39,7 +39,12 @@ function main_key(press: KeyPress): string | null {
 
 /** The modifiers held, in chord order. */
 export function held_modifiers(press: KeyPress): string[] {
-  const held: [boolean, string][] = [[press.metaKey, 'Meta'], [press.ctrlKey, 'Ctrl'], [press.altKey, 'Alt'], [press.shiftKey, 'Shift']]
+  const held: [boolean, string][] = [
+    [press.metaKey, 'Meta'],
+    [press.ctrlKey, 'Ctrl'],
+    [press.altKey, 'Alt'],
+    [press.shiftKey, 'Shift'],
+  ]
   return held.filter(([down]) => down).map(([, name]) => name)
 }
 
@@ -69,6 +74,13 @@ export function same_chord(a: string, b: string): boolean {
 }
 
 /** The other action that already has `chord`, if any. */
-export function chord_owner(rows: { name: string; value: string | null }[], name: string, chord: string): string | null {
-  return rows.find((row) => row.name !== name && row.value !== null && row.value !== '' && same_chord(row.value, chord))?.name ?? null
+export function chord_owner(
+  rows: { name: string; value: string | null }[],
+  name: string,
+  chord: string,
+): string | null {
+  return (
+    rows.find((row) => row.name !== name && row.value !== null && row.value !== '' && same_chord(row.value, chord))
+      ?.name ?? null
+  )
 }

@@ -15,7 +15,10 @@ const { start, cases, ignored } = table as { start: ToolbarRecord; cases: Case[]
 
 describe('switch_tool', () => {
   it.each(cases)('$name changes $change and posts $messages', ({ name, change, messages }) => {
-    expect(switch_tool(name, start)).toEqual({ messages: messages.map((m) => ({ name: m })), record: { ...start, ...change } })
+    expect(switch_tool(name, start)).toEqual({
+      messages: messages.map((m) => ({ name: m })),
+      record: { ...start, ...change },
+    })
   })
 
   it.each(ignored)('%j changes nothing', (name) => {

@@ -37,9 +37,16 @@ const useStyles = makeStyles({
     backgroundImage: `linear-gradient(145deg, ${tokens.colorBrandBackground} 0%, ${tokens.colorBrandBackgroundPressed} 100%)`,
     '& svg': { width: '16px', height: '16px' },
   },
-  title: { flexGrow: 1, fontSize: tokens.fontSizeBase300, fontWeight: tokens.fontWeightSemibold, color: tokens.colorNeutralForeground1 },
+  title: {
+    flexGrow: 1,
+    fontSize: tokens.fontSizeBase300,
+    fontWeight: tokens.fontWeightSemibold,
+    color: tokens.colorNeutralForeground1,
+  },
   control: { minWidth: '36px', width: '36px', height: '30px', color: tokens.colorNeutralForeground2 },
-  close: { ':hover': { backgroundColor: tokens.colorPaletteRedBackground3, color: tokens.colorNeutralForegroundOnBrand } },
+  close: {
+    ':hover': { backgroundColor: tokens.colorPaletteRedBackground3, color: tokens.colorNeutralForegroundOnBrand },
+  },
   body: { flexGrow: 1, minHeight: 0, position: 'relative' },
 })
 
@@ -69,12 +76,24 @@ export function WindowFrame({ title, children, minimizable, closable = true }: P
         </span>
         <span className={styles.title}>{title}</span>
         {minimizable && (
-          <Button appearance="subtle" aria-label="最小化" title="最小化" className={styles.control} icon={<SubtractRegular />}
-            onClick={() => fire(current_window.minimize)} />
+          <Button
+            appearance="subtle"
+            aria-label="最小化"
+            title="最小化"
+            className={styles.control}
+            icon={<SubtractRegular />}
+            onClick={() => fire(current_window.minimize)}
+          />
         )}
         {closable && (
-          <Button appearance="subtle" aria-label="关闭" title="关闭" className={mergeClasses(styles.control, styles.close)}
-            icon={<DismissRegular />} onClick={() => fire(current_window.close)} />
+          <Button
+            appearance="subtle"
+            aria-label="关闭"
+            title="关闭"
+            className={mergeClasses(styles.control, styles.close)}
+            icon={<DismissRegular />}
+            onClick={() => fire(current_window.close)}
+          />
         )}
       </div>
       <div className={styles.body}>{children}</div>

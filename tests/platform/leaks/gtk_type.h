@@ -1,1 +1,3 @@
-struct View { GtkWidget* widget; };
+struct View {
+    GtkWidget* widget;
+};

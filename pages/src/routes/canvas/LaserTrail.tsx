@@ -12,7 +12,8 @@ function record_move(pointer: Pointer, event: PointerEvent): void {
   const events = event.getCoalescedEvents?.() ?? []
   // The page's clock, not the events' stamps: the trail is aged against it when painted.
   const now = performance.now()
-  for (const each of events.length > 0 ? events : [event]) pointer.trail.push({ x: each.clientX, y: each.clientY, at: now })
+  for (const each of events.length > 0 ? events : [event])
+    pointer.trail.push({ x: each.clientX, y: each.clientY, at: now })
   pointer.spot = { x: event.clientX, y: event.clientY }
 }
 

@@ -1,4 +1,11 @@
-import { DefaultColorStyle, DefaultDashStyle, DefaultSizeStyle, GeoShapeGeoStyle, type Editor, type StyleProp } from 'tldraw'
+import {
+  DefaultColorStyle,
+  DefaultDashStyle,
+  DefaultSizeStyle,
+  GeoShapeGeoStyle,
+  type Editor,
+  type StyleProp,
+} from 'tldraw'
 import { settings_store, toolbar_atom, type ToolbarRecord } from '../../settings'
 import { editor_tool } from './tool_map'
 

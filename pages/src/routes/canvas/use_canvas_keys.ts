@@ -8,11 +8,15 @@ import { is_single_key } from './tool_map'
 
 /** The line or colour action whose stored chord is this key, if any. */
 function key_action(rows: Hotkey[], key: string): string | undefined {
-  return rows.find((row) => canvas_key_actions.includes(row.name) && is_single_key(row.value) && row.value === key)?.name
+  return rows.find((row) => canvas_key_actions.includes(row.name) && is_single_key(row.value) && row.value === key)
+    ?.name
 }
 
 function is_editable(target: EventTarget | null): boolean {
-  return target instanceof HTMLElement && (target.isContentEditable || target instanceof HTMLTextAreaElement || target instanceof HTMLInputElement)
+  return (
+    target instanceof HTMLElement &&
+    (target.isContentEditable || target instanceof HTMLTextAreaElement || target instanceof HTMLInputElement)
+  )
 }
 
 /**

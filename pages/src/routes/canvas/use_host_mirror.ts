@@ -7,6 +7,8 @@ import { cursor_size } from '../cursor/rules'
 /** Runs `effect` once now and again whenever `value` changes (compared as JSON). */
 function useOnChange<T>(value: T, effect: (value: T) => void): void {
   const key = JSON.stringify(value)
+  // Keyed on the value alone: callers pass a new arrow each render, which must not resend.
+  // eslint-disable-next-line react-hooks/exhaustive-deps
   useEffect(() => effect(JSON.parse(key) as T), [key])
 }
 

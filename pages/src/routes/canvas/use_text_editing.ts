@@ -6,7 +6,8 @@ import { apply_tool } from './drawing'
 /** Puts the caret after the text when the editor selects all of what was typed into a new shape. */
 function keep_typed_text(input: EventTarget | null): void {
   if (!(input instanceof HTMLTextAreaElement) || input.value.length === 0) return
-  if (input.selectionStart === 0 && input.selectionEnd === input.value.length) input.setSelectionRange(input.value.length, input.value.length)
+  if (input.selectionStart === 0 && input.selectionEnd === input.value.length)
+    input.setSelectionRange(input.value.length, input.value.length)
 }
 
 /**

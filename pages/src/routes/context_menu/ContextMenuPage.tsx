@@ -1,5 +1,11 @@
 import { makeStyles, mergeClasses, tokens } from '@fluentui/react-components'
-import { ChevronDownRegular, ChevronUpRegular, EyeOffRegular, SettingsRegular, type FluentIcon } from '@fluentui/react-icons'
+import {
+  ChevronDownRegular,
+  ChevronUpRegular,
+  EyeOffRegular,
+  SettingsRegular,
+  type FluentIcon,
+} from '@fluentui/react-icons'
 import { useEffect } from 'react'
 import { context_menu_items } from '../../host'
 import { useSurfaceStyles } from '../../ui/surface'
@@ -63,7 +69,11 @@ export default function ContextMenuPage() {
           const Icon = icons[item.id]
           return (
             <button key={index} role="menuitem" className={styles.entry} onClick={() => choose_entry(item.id)}>
-              {Icon ? <Icon fontSize={16} className={styles.icon} /> : <span className={mergeClasses(styles.icon, styles.quiet)} />}
+              {Icon ? (
+                <Icon fontSize={16} className={styles.icon} />
+              ) : (
+                <span className={mergeClasses(styles.icon, styles.quiet)} />
+              )}
               {item.label}
             </button>
           )

@@ -11,14 +11,24 @@ const useStyles = makeStyles({
   gap: { width: '24px' },
   presets: { display: 'flex', gap: '8px', flexWrap: 'wrap', justifyContent: 'center' },
   chip: { borderRadius: tokens.borderRadiusCircular, minWidth: '72px' },
-  chosen: { backgroundColor: tokens.colorBrandBackground, color: '#fff', ':hover': { backgroundColor: tokens.colorBrandBackgroundHover, color: '#fff' } },
+  chosen: {
+    backgroundColor: tokens.colorBrandBackground,
+    color: '#fff',
+    ':hover': { backgroundColor: tokens.colorBrandBackgroundHover, color: '#fff' },
+  },
 })
 
 /** Setting the time: minute and second steps, and common lengths. */
 export function TimeSetter({ ms, onChange }: { ms: number; onChange: (ms: number) => void }) {
   const styles = useStyles()
   const step = (label: string, by: number, icon: JSX.Element) => (
-    <Button className={styles.step} aria-label={label} title={label} icon={icon} onClick={() => onChange(Math.max(0, ms + by))} />
+    <Button
+      className={styles.step}
+      aria-label={label}
+      title={label}
+      icon={icon}
+      onClick={() => onChange(Math.max(0, ms + by))}
+    />
   )
   return (
     <div className={styles.root} data-testid="setter">
@@ -33,8 +43,13 @@ export function TimeSetter({ ms, onChange }: { ms: number; onChange: (ms: number
       </div>
       <div className={styles.presets}>
         {presets.map((minutes) => (
-          <Button key={minutes} appearance="subtle" className={mergeClasses(styles.chip, ms === minutes * 60_000 && styles.chosen)}
-            onClick={() => onChange(minutes * 60_000)} data-testid={`preset-${minutes}`}>
+          <Button
+            key={minutes}
+            appearance="subtle"
+            className={mergeClasses(styles.chip, ms === minutes * 60_000 && styles.chosen)}
+            onClick={() => onChange(minutes * 60_000)}
+            data-testid={`preset-${minutes}`}
+          >
             {minutes} 分钟
           </Button>
         ))}

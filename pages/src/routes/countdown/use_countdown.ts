@@ -1,6 +1,17 @@
 import { useEffect, useRef, useState } from 'react'
 import { play_chime, prepare_chime } from './chime'
-import { clock_text, is_done, is_running, is_untouched, pause, remaining, reset, set_timer, start, type Timer } from './timer'
+import {
+  clock_text,
+  is_done,
+  is_running,
+  is_untouched,
+  pause,
+  remaining,
+  reset,
+  set_timer,
+  start,
+  type Timer,
+} from './timer'
 
 /** The page's timer, ticking while it runs; the chime sounds once when it reaches zero. */
 export function useCountdown(initial_ms: number, sound: boolean) {
@@ -42,7 +53,9 @@ export function useCountdown(initial_ms: number, sound: boolean) {
     toggle: () => {
       if (sound) prepare_chime()
       const moment = at()
-      set_state((old) => (is_running(old, moment) ? pause(old, moment) : start(is_done(old, moment) ? reset(old) : old, moment)))
+      set_state((old) =>
+        is_running(old, moment) ? pause(old, moment) : start(is_done(old, moment) ? reset(old) : old, moment),
+      )
     },
     reset: () => set_state((old) => reset(old)),
     set: (ms: number) => set_state(set_timer(ms)),

@@ -7,8 +7,14 @@ export function useWindowState() {
   const [full, set_full] = useState(false)
 
   useEffect(() => {
-    current_window.is_always_on_top().then(set_pinned).catch((error: unknown) => console.error(error))
-    current_window.is_fullscreen().then(set_full).catch((error: unknown) => console.error(error))
+    current_window
+      .is_always_on_top()
+      .then(set_pinned)
+      .catch((error: unknown) => console.error(error))
+    current_window
+      .is_fullscreen()
+      .then(set_full)
+      .catch((error: unknown) => console.error(error))
     const resize = () => fire(() => current_window.is_fullscreen().then(set_full))
     window.addEventListener('resize', resize)
     return () => window.removeEventListener('resize', resize)

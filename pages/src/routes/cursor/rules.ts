@@ -9,7 +9,9 @@ export function cursor_size(percent: number): number {
 /** The image a skin shows while `button` ("Left", "Middle", "Right") is held. */
 export function pressed_image(skin: Skin, button: string): string {
   const key = button.toLowerCase() as SkinImage
-  return Object.prototype.hasOwnProperty.call(skin.images, key) ? (skin.images[key] ?? skin.images.normal) : skin.images.normal
+  return Object.prototype.hasOwnProperty.call(skin.images, key)
+    ? (skin.images[key] ?? skin.images.normal)
+    : skin.images.normal
 }
 
 /** CSS transform that mirrors the image for its position. */

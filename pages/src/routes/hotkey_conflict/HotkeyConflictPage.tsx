@@ -7,7 +7,15 @@ import { ChordKeys } from '../../ui/ChordKeys'
 import { WindowFrame } from '../../ui/WindowFrame'
 
 const useStyles = makeStyles({
-  body: { display: 'flex', flexDirection: 'column', alignItems: 'center', gap: tokens.spacingVerticalM, padding: '28px 28px 24px', height: '100%', boxSizing: 'border-box' },
+  body: {
+    display: 'flex',
+    flexDirection: 'column',
+    alignItems: 'center',
+    gap: tokens.spacingVerticalM,
+    padding: '28px 28px 24px',
+    height: '100%',
+    boxSizing: 'border-box',
+  },
   mark: {
     width: '64px',
     height: '64px',
@@ -30,7 +38,13 @@ const useStyles = makeStyles({
     borderRadius: tokens.borderRadiusLarge,
     backgroundColor: tokens.colorNeutralBackground2,
   },
-  row: { display: 'flex', alignItems: 'center', justifyContent: 'space-between', gap: '8px', fontSize: tokens.fontSizeBase300 },
+  row: {
+    display: 'flex',
+    alignItems: 'center',
+    justifyContent: 'space-between',
+    gap: '8px',
+    fontSize: tokens.fontSizeBase300,
+  },
   buttons: { display: 'flex', gap: tokens.spacingHorizontalM, alignSelf: 'stretch' },
   button: { flexGrow: 1 },
 })

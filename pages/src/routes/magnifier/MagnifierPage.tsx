@@ -14,7 +14,8 @@ const useStyles = makeStyles({
     backgroundRepeat: 'no-repeat',
     backgroundColor: '#fff',
     border: '4px solid rgba(255, 255, 255, 0.95)',
-    boxShadow: '0 0 0 1px rgba(20, 18, 60, 0.35), 0 12px 36px rgba(20, 18, 60, 0.45), inset 0 0 18px rgba(20, 18, 60, 0.25)',
+    boxShadow:
+      '0 0 0 1px rgba(20, 18, 60, 0.35), 0 12px 36px rgba(20, 18, 60, 0.45), inset 0 0 18px rgba(20, 18, 60, 0.25)',
     boxSizing: 'border-box',
     pointerEvents: 'none',
   },

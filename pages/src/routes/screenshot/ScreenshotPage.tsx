@@ -1,7 +1,15 @@
 import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
 import { useEffect, useRef, useState, type MouseEvent, type WheelEvent } from 'react'
-import { convertFileSrc, current_window, fire, initial_mouse_position, screenshot_path, send, to_page } from '../../host'
+import {
+  convertFileSrc,
+  current_window,
+  fire,
+  initial_mouse_position,
+  screenshot_path,
+  send,
+  to_page,
+} from '../../host'
 import { presenter_atom, settings_store, toolbar_atom } from '../../settings'
 import { CLOSE_AFTER_MS, ZOOM_MS, wheel_zoom } from './zoom'
 

@@ -1,5 +1,10 @@
 import { Body1, Button, Caption1, makeStyles, Spinner, tokens } from '@fluentui/react-components'
-import { ArrowSyncRegular, CheckmarkCircleRegular, ArrowCircleUpRegular, ErrorCircleRegular } from '@fluentui/react-icons'
+import {
+  ArrowSyncRegular,
+  CheckmarkCircleRegular,
+  ArrowCircleUpRegular,
+  ErrorCircleRegular,
+} from '@fluentui/react-icons'
 import { useEffect, useState } from 'react'
 import { app_version, updater } from '../../host'
 import { BallMark } from '../../ui/BallMark'
@@ -21,16 +26,31 @@ const useStyles = makeStyles({
     boxShadow: '0 6px 16px rgba(20, 18, 60, 0.3)',
     '& svg': { width: '40px', height: '40px' },
   },
-  name: { fontSize: tokens.fontSizeBase600, fontWeight: tokens.fontWeightSemibold, color: tokens.colorNeutralForeground1 },
+  name: {
+    fontSize: tokens.fontSizeBase600,
+    fontWeight: tokens.fontWeightSemibold,
+    color: tokens.colorNeutralForeground1,
+  },
   info: { display: 'flex', flexDirection: 'column', gap: '4px', flexGrow: 1 },
   muted: { color: tokens.colorNeutralForeground3 },
-  status: { display: 'flex', alignItems: 'center', gap: '8px', minHeight: '44px', color: tokens.colorNeutralForeground2 },
+  status: {
+    display: 'flex',
+    alignItems: 'center',
+    gap: '8px',
+    minHeight: '44px',
+    color: tokens.colorNeutralForeground2,
+  },
   ok: { color: tokens.colorPaletteGreenForeground1 },
   bad: { color: tokens.colorPaletteRedForeground1 },
   news: { color: tokens.colorBrandForeground1 },
 })
 
-type Check = { state: 'idle' } | { state: 'checking' } | { state: 'latest' } | { state: 'found'; version: string } | { state: 'failed' }
+type Check =
+  | { state: 'idle' }
+  | { state: 'checking' }
+  | { state: 'latest' }
+  | { state: 'found'; version: string }
+  | { state: 'failed' }
 
 /** The product, its version, and an update check the presenter starts; for a newer version the host opens the update window or brings it forward. */
 export function AboutPage() {
@@ -39,7 +59,9 @@ export function AboutPage() {
   const [check, set_check] = useState<Check>({ state: 'idle' })
 
   useEffect(() => {
-    app_version().then(set_version).catch((error: unknown) => console.error('version', error))
+    app_version()
+      .then(set_version)
+      .catch((error: unknown) => console.error('version', error))
   }, [])
 
   const run_check = () => {
@@ -62,7 +84,13 @@ export function AboutPage() {
             <Body1 data-testid="version">版本 {version}</Body1>
             <Caption1 className={styles.muted}>为演示而生的鼠标皮肤、画笔、聚光灯与放大镜</Caption1>
           </div>
-          <Button appearance="primary" icon={<ArrowSyncRegular />} disabled={check.state === 'checking'} onClick={run_check} data-testid="check-update">
+          <Button
+            appearance="primary"
+            icon={<ArrowSyncRegular />}
+            disabled={check.state === 'checking'}
+            onClick={run_check}
+            data-testid="check-update"
+          >
             检查更新
           </Button>
         </div>

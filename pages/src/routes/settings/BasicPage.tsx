@@ -1,7 +1,15 @@
 import { Button, makeStyles } from '@fluentui/react-components'
 import { useEffect, useState } from 'react'
 import { autostart } from '../../host'
-import { features_atom, features_defaults, mouse_atom, mouse_defaults, presenter_atom, presenter_defaults, settings_store } from '../../settings'
+import {
+  features_atom,
+  features_defaults,
+  mouse_atom,
+  mouse_defaults,
+  presenter_atom,
+  presenter_defaults,
+  settings_store,
+} from '../../settings'
 import { Row, Section, SwitchRow } from './rows'
 
 const useStyles = makeStyles({ stack: { display: 'flex', flexDirection: 'column', gap: '20px' } })
@@ -19,7 +27,10 @@ export function BasicPage() {
   const [enabled, set_enabled] = useState<boolean | null>(null)
 
   useEffect(() => {
-    autostart.is_enabled().then(set_enabled).catch((error: unknown) => console.error('autostart', error))
+    autostart
+      .is_enabled()
+      .then(set_enabled)
+      .catch((error: unknown) => console.error('autostart', error))
   }, [])
 
   const toggle = (on: boolean) => {
@@ -33,8 +44,13 @@ export function BasicPage() {
   return (
     <div className={styles.stack}>
       <Section title="启动">
-        <SwitchRow label="开机自动启动" hint="登录系统后自动在后台运行，托盘中可随时打开" checked={enabled === true} testId="autostart"
-          onChange={toggle} />
+        <SwitchRow
+          label="开机自动启动"
+          hint="登录系统后自动在后台运行，托盘中可随时打开"
+          checked={enabled === true}
+          testId="autostart"
+          onChange={toggle}
+        />
       </Section>
       <Section title="恢复">
         <Row label="恢复默认设置" hint="皮肤、功能与演示工具的设置回到初始状态（快捷键请在快捷键页恢复）">

@@ -10,7 +10,12 @@ import { useKeyboardGrab } from './use_keyboard_grab'
 const useStyles = makeStyles({
   row: { display: 'flex', alignItems: 'center', gap: '10px', minHeight: '40px' },
   // A label wraps only between words (at a space or after "/"), never inside one.
-  label: { flexGrow: 1, fontSize: tokens.fontSizeBase300, color: tokens.colorNeutralForeground1, wordBreak: 'keep-all' },
+  label: {
+    flexGrow: 1,
+    fontSize: tokens.fontSizeBase300,
+    color: tokens.colorNeutralForeground1,
+    wordBreak: 'keep-all',
+  },
   field: {
     minWidth: '168px',
     height: '32px',
@@ -33,8 +38,17 @@ const useStyles = makeStyles({
     color: tokens.colorBrandForeground1,
     fontSize: tokens.fontSizeBase200,
   },
-  conflict: { border: `1px solid ${tokens.colorPaletteRedBorder2}`, backgroundColor: tokens.colorPaletteRedBackground1 },
-  flag: { display: 'inline-flex', alignItems: 'center', gap: '2px', color: tokens.colorPaletteRedForeground1, fontSize: tokens.fontSizeBase200 },
+  conflict: {
+    border: `1px solid ${tokens.colorPaletteRedBorder2}`,
+    backgroundColor: tokens.colorPaletteRedBackground1,
+  },
+  flag: {
+    display: 'inline-flex',
+    alignItems: 'center',
+    gap: '2px',
+    color: tokens.colorPaletteRedForeground1,
+    fontSize: tokens.fontSizeBase200,
+  },
   refusal: { color: tokens.colorPaletteRedForeground1 },
   clear: { minWidth: '28px', width: '28px', height: '28px', color: tokens.colorNeutralForeground3 },
 })
@@ -113,7 +127,11 @@ export function HotkeyField({ name, reload }: { name: string; reload: number }) 
         role="button"
         tabIndex={0}
         aria-label={`${hotkey_label(name)}快捷键`}
-        className={mergeClasses(styles.field, recording && styles.recording, row?.conflict && !recording && styles.conflict)}
+        className={mergeClasses(
+          styles.field,
+          recording && styles.recording,
+          row?.conflict && !recording && styles.conflict,
+        )}
         onClick={start}
         onBlur={stop}
         onKeyDown={keydown}
@@ -122,10 +140,23 @@ export function HotkeyField({ name, reload }: { name: string; reload: number }) 
           if (recording && is_modifier_only(event)) set_held(held_modifiers(event).join('+'))
         }}
       >
-        {recording ? <span className={refusal ? styles.refusal : undefined} data-testid={refusal ? 'refusal' : undefined}>{hint}</span> : <ChordKeys chord={row?.value ?? null} />}
+        {recording ? (
+          <span className={refusal ? styles.refusal : undefined} data-testid={refusal ? 'refusal' : undefined}>
+            {hint}
+          </span>
+        ) : (
+          <ChordKeys chord={row?.value ?? null} />
+        )}
       </div>
-      <Button appearance="subtle" className={styles.clear} aria-label="清除" title="清除" icon={<DismissRegular />}
-        disabled={!row?.value} onClick={() => void clear()} />
+      <Button
+        appearance="subtle"
+        className={styles.clear}
+        aria-label="清除"
+        title="清除"
+        icon={<DismissRegular />}
+        disabled={!row?.value}
+        onClick={() => void clear()}
+      />
     </div>
   )
 }

@@ -12,7 +12,12 @@ const useStyles = makeStyles({
   hint: { flexGrow: 1, color: tokens.colorNeutralForeground3 },
   reset: { flexShrink: 0, whiteSpace: 'nowrap' },
   // Two columns when a field and its label fit twice, one when the text is scaled up.
-  fields: { display: 'grid', gridTemplateColumns: 'repeat(auto-fit, minmax(320px, 1fr))', columnGap: '28px', padding: '6px 0' },
+  fields: {
+    display: 'grid',
+    gridTemplateColumns: 'repeat(auto-fit, minmax(320px, 1fr))',
+    columnGap: '28px',
+    padding: '6px 0',
+  },
 })
 
 /** The hotkey editor: every action's chord; a reset brings back the built-in ones. */
@@ -39,7 +44,9 @@ export function HotkeyPage() {
   return (
     <div className={styles.stack}>
       <div className={styles.top}>
-        <Caption1 className={styles.hint}>单击一项后按下新的按键组合；Esc 取消。标红的快捷键被其他程序占用，请换一个。</Caption1>
+        <Caption1 className={styles.hint}>
+          单击一项后按下新的按键组合；Esc 取消。标红的快捷键被其他程序占用，请换一个。
+        </Caption1>
         <Button className={styles.reset} icon={<ArrowResetRegular />} onClick={reset} data-testid="hotkey-reset">
           恢复默认
         </Button>

@@ -1,5 +1,12 @@
 import { makeStyles, tokens } from '@fluentui/react-components'
-import { BookOpenRegular, ChatBubblesQuestionRegular, GlobeRegular, OpenRegular, ShieldCheckmarkRegular, type FluentIcon } from '@fluentui/react-icons'
+import {
+  BookOpenRegular,
+  ChatBubblesQuestionRegular,
+  GlobeRegular,
+  OpenRegular,
+  ShieldCheckmarkRegular,
+  type FluentIcon,
+} from '@fluentui/react-icons'
 import { fire, open_url } from '../../host'
 import { Section } from './rows'
 
@@ -12,9 +19,19 @@ interface Entry {
 
 const entries: Entry[] = [
   { title: '使用帮助', text: '每个工具的用法与常见问题', url: 'https://www.tavrelapp.com/help', icon: BookOpenRegular },
-  { title: '意见反馈', text: '告诉我们你的想法或遇到的问题', url: 'https://www.tavrelapp.com/feedback', icon: ChatBubblesQuestionRegular },
+  {
+    title: '意见反馈',
+    text: '告诉我们你的想法或遇到的问题',
+    url: 'https://www.tavrelapp.com/feedback',
+    icon: ChatBubblesQuestionRegular,
+  },
   { title: '官方网站', text: '新版本、更新日志与更多产品', url: 'https://www.tavrelapp.com', icon: GlobeRegular },
-  { title: '隐私政策', text: '我们如何对待你的数据', url: 'https://www.tavrelapp.com/privacy', icon: ShieldCheckmarkRegular },
+  {
+    title: '隐私政策',
+    text: '我们如何对待你的数据',
+    url: 'https://www.tavrelapp.com/privacy',
+    icon: ShieldCheckmarkRegular,
+  },
 ]
 
 const useStyles = makeStyles({

@@ -26,7 +26,11 @@ const useStyles = makeStyles({
     color: tokens.colorNeutralForeground1,
     ':hover': { border: `2px solid ${tokens.colorBrandStroke2}` },
   },
-  chosen: { border: `2px solid ${tokens.colorBrandStroke1}`, backgroundColor: tokens.colorBrandBackground2, ':hover': { border: `2px solid ${tokens.colorBrandStroke1}` } },
+  chosen: {
+    border: `2px solid ${tokens.colorBrandStroke1}`,
+    backgroundColor: tokens.colorBrandBackground2,
+    ':hover': { border: `2px solid ${tokens.colorBrandStroke1}` },
+  },
   preview: {
     width: '96px',
     height: '96px',
@@ -59,8 +63,14 @@ export function MouseSkinPage() {
   const skins = useAtomValue(all_skins_atom)
   const [mouse, change] = useRecord(mouse_atom)
   const card = (id: string | null, name: string, picture: JSX.Element) => (
-    <button key={id ?? 'none'} type="button" data-testid={`skin-${id ?? 'none'}`} aria-pressed={mouse.skin === id}
-      className={mergeClasses(styles.card, mouse.skin === id && styles.chosen)} onClick={() => change({ skin: id })}>
+    <button
+      key={id ?? 'none'}
+      type="button"
+      data-testid={`skin-${id ?? 'none'}`}
+      aria-pressed={mouse.skin === id}
+      className={mergeClasses(styles.card, mouse.skin === id && styles.chosen)}
+      onClick={() => change({ skin: id })}
+    >
       <span className={styles.preview}>{picture}</span>
       {name}
       {mouse.skin === id && <CheckmarkCircleFilled className={styles.tick} fontSize={20} />}
@@ -72,18 +82,46 @@ export function MouseSkinPage() {
         <div className={styles.grid}>
           {card(null, '不使用皮肤', <CursorRegular fontSize={40} />)}
           {skins.map((skin) =>
-            card(skin.id, skin.name, (
-              <img className={styles.image} alt="" src={skin_src(skin)} style={{ transform: mirror_transform(mouse.position) }} />
-            )),
+            card(
+              skin.id,
+              skin.name,
+              <img
+                className={styles.image}
+                alt=""
+                src={skin_src(skin)}
+                style={{ transform: mirror_transform(mouse.position) }}
+              />,
+            ),
           )}
         </div>
       </Section>
       <Section title="外观">
-        <SliderRow label="不透明度" value={mouse.opacity} min={10} max={100} unit="%" testId="skin-opacity" onChange={(opacity) => change({ opacity })} />
-        <SliderRow label="大小" hint="皮肤在屏幕上的边长" value={mouse.size} min={0} max={100} unit="%" testId="skin-size" onChange={(size) => change({ size })} />
+        <SliderRow
+          label="不透明度"
+          value={mouse.opacity}
+          min={10}
+          max={100}
+          unit="%"
+          testId="skin-opacity"
+          onChange={(opacity) => change({ opacity })}
+        />
+        <SliderRow
+          label="大小"
+          hint="皮肤在屏幕上的边长"
+          value={mouse.size}
+          min={0}
+          max={100}
+          unit="%"
+          testId="skin-size"
+          onChange={(size) => change({ size })}
+        />
         <Row label="方向" hint="皮肤朝向，指针位置随之翻转">
-          <RadioGroup layout="horizontal" className={styles.positions} value={mouse.position}
-            onChange={(_, data) => change({ position: data.value as SkinPosition })}>
+          <RadioGroup
+            layout="horizontal"
+            className={styles.positions}
+            value={mouse.position}
+            onChange={(_, data) => change({ position: data.value as SkinPosition })}
+          >
             {positions.map(({ value, label }) => (
               <Radio key={value} value={value} label={label} />
             ))}

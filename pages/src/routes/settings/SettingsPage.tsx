@@ -45,8 +45,19 @@ const useStyles = makeStyles({
     borderRight: `1px solid ${tokens.colorNeutralStroke3}`,
   },
   tab: { width: '100%', justifyContent: 'flex-start', height: '40px' },
-  content: { flexGrow: 1, minWidth: 0, overflowY: 'auto', padding: '20px 28px 28px', backgroundColor: tokens.colorNeutralBackground3 },
-  heading: { margin: '0 0 16px', fontSize: tokens.fontSizeBase600, fontWeight: tokens.fontWeightSemibold, color: tokens.colorNeutralForeground1 },
+  content: {
+    flexGrow: 1,
+    minWidth: 0,
+    overflowY: 'auto',
+    padding: '20px 28px 28px',
+    backgroundColor: tokens.colorNeutralBackground3,
+  },
+  heading: {
+    margin: '0 0 16px',
+    fontSize: tokens.fontSizeBase600,
+    fontWeight: tokens.fontWeightSemibold,
+    color: tokens.colorNeutralForeground1,
+  },
 })
 
 /** The settings window: "/settings" shows the skins, "/settings/<page>" the page of that name. */
@@ -60,7 +71,12 @@ export default function SettingsPage() {
     <WindowFrame title="Tavrel鼠标助手 设置" minimizable>
       <div className={styles.layout}>
         <nav className={styles.nav}>
-          <TabList vertical size="large" selectedValue={current.name} onTabSelect={(_, data) => navigate(`/settings/${String(data.value)}`)}>
+          <TabList
+            vertical
+            size="large"
+            selectedValue={current.name}
+            onTabSelect={(_, data) => navigate(`/settings/${String(data.value)}`)}
+          >
             {tabs.map(({ name, label, icon: Icon }) => (
               <Tab key={name} value={name} icon={<Icon />} className={styles.tab} data-testid={`tab-${name}`}>
                 {label}

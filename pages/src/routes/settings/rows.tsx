@@ -12,7 +12,11 @@ const useStyles = makeStyles({
     boxShadow: tokens.shadow2,
   },
   heading: { display: 'flex', alignItems: 'baseline', gap: '8px', margin: '4px 2px 8px' },
-  title: { fontSize: tokens.fontSizeBase400, fontWeight: tokens.fontWeightSemibold, color: tokens.colorNeutralForeground1 },
+  title: {
+    fontSize: tokens.fontSizeBase400,
+    fontWeight: tokens.fontWeightSemibold,
+    color: tokens.colorNeutralForeground1,
+  },
   row: {
     display: 'flex',
     alignItems: 'center',
@@ -24,7 +28,12 @@ const useStyles = makeStyles({
   label: { fontSize: tokens.fontSizeBase300, color: tokens.colorNeutralForeground1 },
   hint: { color: tokens.colorNeutralForeground3 },
   slider: { width: '220px' },
-  value: { width: '52px', textAlign: 'right', fontVariantNumeric: 'tabular-nums', color: tokens.colorNeutralForeground2 },
+  value: {
+    width: '52px',
+    textAlign: 'right',
+    fontVariantNumeric: 'tabular-nums',
+    color: tokens.colorNeutralForeground2,
+  },
 })
 
 /** A titled group of settings. */
@@ -66,7 +75,12 @@ interface SwitchProps {
 export function SwitchRow({ label, hint, checked, testId, onChange }: SwitchProps) {
   return (
     <Row label={label} hint={hint}>
-      <Switch checked={checked} aria-label={label} data-testid={testId} onChange={(_, data) => onChange(data.checked)} />
+      <Switch
+        checked={checked}
+        aria-label={label}
+        data-testid={testId}
+        onChange={(_, data) => onChange(data.checked)}
+      />
     </Row>
   )
 }
@@ -87,8 +101,16 @@ export function SliderRow({ label, hint, value, min, max, step = 1, unit = '', t
   const styles = useStyles()
   return (
     <Row label={label} hint={hint}>
-      <Slider className={styles.slider} aria-label={label} data-testid={testId} min={min} max={max} step={step} value={value}
-        onChange={(_, data) => onChange(data.value)} />
+      <Slider
+        className={styles.slider}
+        aria-label={label}
+        data-testid={testId}
+        min={min}
+        max={max}
+        step={step}
+        value={value}
+        onChange={(_, data) => onChange(data.value)}
+      />
       <span className={styles.value}>
         {value}
         {unit}

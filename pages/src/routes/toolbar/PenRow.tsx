@@ -27,23 +27,46 @@ export function PenRow() {
   return (
     <div className={styles.row}>
       {pen_colors.map(({ color, label, css }) => (
-        <StripButton key={color} testId={`color-${color}`} label={label} active={drawColor === color}
-          onClick={() => change_pen({ drawColor: color })}>
-          <span className={mergeClasses(styles.swatch, drawColor === color && styles.chosen)} style={{ backgroundColor: css }} />
+        <StripButton
+          key={color}
+          testId={`color-${color}`}
+          label={label}
+          active={drawColor === color}
+          onClick={() => change_pen({ drawColor: color })}
+        >
+          <span
+            className={mergeClasses(styles.swatch, drawColor === color && styles.chosen)}
+            style={{ backgroundColor: css }}
+          />
         </StripButton>
       ))}
       <Divider vertical className={styles.divider} />
       {pen_sizes.map(({ size, label, dot }) => (
-        <StripButton key={size} testId={`size-${size}`} label={label} active={drawSize === size}
-          onClick={() => change_pen({ drawSize: size })}>
+        <StripButton
+          key={size}
+          testId={`size-${size}`}
+          label={label}
+          active={drawSize === size}
+          onClick={() => change_pen({ drawSize: size })}
+        >
           <span className={styles.dot} style={{ width: dot, height: dot }} />
         </StripButton>
       ))}
       <Divider vertical className={styles.divider} />
-      <StripButton testId="dash-draw" label="实线" icon={LineHorizontal1Regular} active={dashStyle === 'draw'}
-        onClick={() => change_pen({ dashStyle: 'draw' })} />
-      <StripButton testId="dash-dashed" label="虚线" icon={LineDashesRegular} active={dashStyle === 'dashed'}
-        onClick={() => change_pen({ dashStyle: 'dashed' })} />
+      <StripButton
+        testId="dash-draw"
+        label="实线"
+        icon={LineHorizontal1Regular}
+        active={dashStyle === 'draw'}
+        onClick={() => change_pen({ dashStyle: 'draw' })}
+      />
+      <StripButton
+        testId="dash-dashed"
+        label="虚线"
+        icon={LineDashesRegular}
+        active={dashStyle === 'dashed'}
+        onClick={() => change_pen({ dashStyle: 'dashed' })}
+      />
       <span className={styles.spacer} />
       <StripButton testId="close" label="收起" icon={DismissRegular} onClick={close_strip} />
     </div>

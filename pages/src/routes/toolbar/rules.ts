@@ -11,7 +11,8 @@ export function expand_on_click(page_width: number): boolean {
 
 /** The ball's right-click menu: its middle entry depends on the page width. */
 export function context_menu_entries(page_width: number): ContextMenuItem[] {
-  const toggle = page_width <= 200 ? { id: 'toolbar_expand', label: '展开画笔' } : { id: 'toolbar_unexpand', label: '收起画笔' }
+  const toggle =
+    page_width <= 200 ? { id: 'toolbar_expand', label: '展开画笔' } : { id: 'toolbar_unexpand', label: '收起画笔' }
   return [{ id: 'settings', label: '打开设置' }, toggle, { id: 'toolbar_invisible', label: '隐藏悬浮' }]
 }
 

@@ -72,11 +72,16 @@ export default function ToolbarMorePage() {
     <div className={styles.page}>
       <div className={mergeClasses(surface.surface, styles.card)}>
         {tools.map((tool) => (
-          <StripButton key={tool} testId={`tool-${tool}`} label={tool_info[tool].label} icon={tool_info[tool].icon}
+          <StripButton
+            key={tool}
+            testId={`tool-${tool}`}
+            label={tool_info[tool].label}
+            icon={tool_info[tool].icon}
             onClick={() => {
               post_message('tool-changed', { tool })
               fire(current_window.close)
-            }} />
+            }}
+          />
         ))}
         <span className={styles.tip} />
       </div>

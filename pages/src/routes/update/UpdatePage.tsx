@@ -1,14 +1,40 @@
-import { Body1, Button, Caption1, makeStyles, MessageBar, MessageBarBody, ProgressBar, tokens } from '@fluentui/react-components'
+import {
+  Body1,
+  Button,
+  Caption1,
+  makeStyles,
+  MessageBar,
+  MessageBarBody,
+  ProgressBar,
+  tokens,
+} from '@fluentui/react-components'
 import { ArrowCircleUpRegular } from '@fluentui/react-icons'
 import { useEffect, useState, type MouseEvent } from 'react'
-import { app_version, current_window, fire, listen, open_url, restart, send, updater, type UpdateInfo } from '../../host'
+import {
+  app_version,
+  current_window,
+  fire,
+  listen,
+  open_url,
+  restart,
+  send,
+  updater,
+  type UpdateInfo,
+} from '../../host'
 import { WindowFrame } from '../../ui/WindowFrame'
 import { failure_message } from './failure'
 import { below_minimum, fetch_minimum } from './minimum'
 import { render_notes } from './notes'
 
 const useStyles = makeStyles({
-  body: { height: '100%', display: 'flex', flexDirection: 'column', gap: '14px', padding: '22px 24px 20px', boxSizing: 'border-box' },
+  body: {
+    height: '100%',
+    display: 'flex',
+    flexDirection: 'column',
+    gap: '14px',
+    padding: '22px 24px 20px',
+    boxSizing: 'border-box',
+  },
   head: { display: 'flex', alignItems: 'center', gap: '14px' },
   mark: {
     width: '52px',
@@ -21,7 +47,11 @@ const useStyles = makeStyles({
     backgroundColor: tokens.colorBrandBackground2,
     color: tokens.colorBrandForeground1,
   },
-  version: { fontSize: tokens.fontSizeBase500, fontWeight: tokens.fontWeightSemibold, color: tokens.colorNeutralForeground1 },
+  version: {
+    fontSize: tokens.fontSizeBase500,
+    fontWeight: tokens.fontWeightSemibold,
+    color: tokens.colorNeutralForeground1,
+  },
   muted: { color: tokens.colorNeutralForeground3 },
   notes: {
     flexGrow: 1,
@@ -65,7 +95,10 @@ export default function UpdatePage() {
   const [stage, set_stage] = useState<Stage>({ name: 'offer' })
 
   useEffect(() => {
-    updater.check().then(set_info).catch((error: unknown) => console.error('update check', error))
+    updater
+      .check()
+      .then(set_info)
+      .catch((error: unknown) => console.error('update check', error))
     Promise.all([app_version(), fetch_minimum()])
       .then(([running, minimum]) => {
         set_current(running)
@@ -104,8 +137,13 @@ export default function UpdatePage() {
             <ArrowCircleUpRegular fontSize={30} />
           </span>
           <div>
-            <div className={styles.version} data-testid="new-version">发现新版本 {info?.version ?? ''}</div>
-            <Caption1 className={styles.muted}>当前版本 {current}{info?.date ? ` · 发布于 ${info.date.slice(0, 10)}` : ''}</Caption1>
+            <div className={styles.version} data-testid="new-version">
+              发现新版本 {info?.version ?? ''}
+            </div>
+            <Caption1 className={styles.muted}>
+              当前版本 {current}
+              {info?.date ? ` · 发布于 ${info.date.slice(0, 10)}` : ''}
+            </Caption1>
           </div>
         </div>
         {required && (
@@ -113,8 +151,12 @@ export default function UpdatePage() {
             <MessageBarBody>当前版本已停止支持，请更新后继续使用。</MessageBarBody>
           </MessageBar>
         )}
-        <div className={styles.notes} data-testid="notes" onClick={follow_link}
-          dangerouslySetInnerHTML={{ __html: render_notes(info?.notes ?? '') }} />
+        <div
+          className={styles.notes}
+          data-testid="notes"
+          onClick={follow_link}
+          dangerouslySetInnerHTML={{ __html: render_notes(info?.notes ?? '') }}
+        />
         {stage.name === 'installing' && (
           <div>
             <ProgressBar value={progress} thickness="large" data-testid="progress" />
@@ -131,12 +173,24 @@ export default function UpdatePage() {
         )}
         <div className={styles.buttons}>
           {!required && (
-            <Button className={styles.button} size="large" disabled={busy} data-testid="later" onClick={() => fire(current_window.close)}>
+            <Button
+              className={styles.button}
+              size="large"
+              disabled={busy}
+              data-testid="later"
+              onClick={() => fire(current_window.close)}
+            >
               稍后再说
             </Button>
           )}
-          <Button className={styles.button} size="large" appearance="primary" disabled={busy || !info} data-testid="install"
-            onClick={() => void install()}>
+          <Button
+            className={styles.button}
+            size="large"
+            appearance="primary"
+            disabled={busy || !info}
+            data-testid="install"
+            onClick={() => void install()}
+          >
             {stage.name === 'failed' ? '重试' : '立即更新'}
           </Button>
         </div>
