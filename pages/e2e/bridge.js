@@ -2,7 +2,7 @@
 // framework defines `window.__TAVREL_IPC__`). It records each call; it answers calls
 // itself from `answers` (a name's value, null by default, or a table keyed by one argument) unless the name is listed in
 // `held`, in which case the test answers with `window.__answer(id, ok, value)`.
-;({ label, answers, held, globals }) => {
+(({ label, answers, held, globals }) => {
   const calls = []
   const ipc = {
     label,
@@ -12,8 +12,7 @@
       if (held.includes(call.name)) return
       let value = Object.prototype.hasOwnProperty.call(answers, call.name) ? answers[call.name] : null
       // { by: 'name', table: {...} } answers by the value of one argument (a row per hotkey name).
-      if (value && typeof value === 'object' && 'by' in value && 'table' in value)
-        value = value.table[call.args[value.by]] ?? null
+      if (value && typeof value === 'object' && 'by' in value && 'table' in value) value = value.table[call.args[value.by]] ?? null
       setTimeout(() => ipc.receive && ipc.receive(call.id, true, value), 0)
     },
     receive: null,
@@ -23,4 +22,4 @@
   window.__TAVREL_IPC__ = ipc
   window.__calls = calls
   window.__answer = (id, ok, value) => ipc.receive(id, ok, value)
-}
+})
