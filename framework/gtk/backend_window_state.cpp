@@ -137,6 +137,7 @@ void GtkBackend::set_closable(uint64_t id, bool closable) {
     NativeWindow& window = at(id);
     window.closable = closable;
     gtk_window_set_deletable(window.gtk_window(), closable);
+    publish(window);
 }
 
 void GtkBackend::set_always_on_top(uint64_t id, bool on_top) {

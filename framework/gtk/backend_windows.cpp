@@ -53,6 +53,7 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     window->last_size = size;
     window->width = event->width;
     window->height = event->height;
+    ref->backend->publish(*window);
     if (moved) ref->backend->host().window_event(ref->id, Moved{});
     if (resized) ref->backend->host().window_event(ref->id, Resized{});
     return FALSE;
@@ -100,6 +101,7 @@ void GtkBackend::forget(uint64_t id) {
             desktop_.remove_own_window(gdk_x11_window_get_xid(gdk));
     }
     std::erase(focus_order_, id);
+    unpublish(id);
     windows_.erase(id);
 }
 
@@ -147,6 +149,7 @@ void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
     const Hwnd xid = gdk_x11_window_get_xid(gtk_widget_get_window(widget));
     desktop_.add_own_window(xid);
     desktop_.set_content_protected(xid, builder.content_protected);
+    publish(window);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
     webkit_web_view_load_uri(view, address.c_str());
     if (builder.center) center(id);

@@ -34,7 +34,9 @@ double gdk_scale() {
 GtkBackend::GtkBackend(std::string painting)
     : painting_(std::move(painting)),
       desktop_([this](const OwnWindowRequest& intent) {
-          post([this, intent] { apply_own_window_request(intent); });
+          post([this, intent, ticket = own_window_requests_.ticket()] {
+              apply_own_window_request(intent);
+          });
       }),
       shortcuts_([this](const Accelerator& chord) {
           if (host_) host_->shortcut_pressed(chord);

@@ -3,15 +3,18 @@
 // gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
 // their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
 // positions, monitors), unmanaged_windows.cpp (windows we place, stack and focus ourselves),
-// focus_return.cpp (where the focus goes when a window of ours goes).
+// focus_return.cpp (where the focus goes when a window of ours goes), known_windows.cpp
+// (what other threads read of our windows).
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "fw/backend.h"
 #include "fw/clock.h"
+#include "fw/pending_work.h"
 #include "fw/xdg_autostart.h"
 #include "main_loop.h"
 #include "native_window.h"
@@ -64,6 +67,7 @@ public:
     double scale_factor(uint64_t id) override;
     /// GDK has one integer scale factor for all monitors and windows.
     std::optional<double> shared_scale_factor() const override { return desktop_.scale_factor(); }
+    std::optional<KnownWindow> known_window(uint64_t id) const override;
     PhysicalPosition inner_position(uint64_t id) override;
     PhysicalSize inner_size(uint64_t id) override;
     bool is_closable(uint64_t id) override { return at(id).closable; }
@@ -87,6 +91,8 @@ public:
     /// GDK's scale factor as a window last reported it.
     void scale_seen(int scale) { desktop_.set_scale_factor(scale); }
     void forget(uint64_t id);
+    /// Keeps what known_window answers, after the main thread changed the window.
+    void publish(const NativeWindow& window);
     /// Maps a window again as unmanaged once the window manager has let it go (or when
     /// `force`); false while it has not.
     bool finish_remap(uint64_t id, bool force);
@@ -123,6 +129,7 @@ private:
     /// Asks for the size and the place the host last asked for, together.
     void place(NativeWindow& window);
     void apply_own_window_request(const OwnWindowRequest& intent);
+    void unpublish(uint64_t id);
     void apply_builder(NativeWindow& window, const WindowBuilder& builder);
     std::filesystem::path data_dir() const;
 
@@ -143,6 +150,9 @@ private:
     bool lifts_full_screen_ = false;
     /// Our windows in the order they last had the focus, while it stayed with the program.
     std::vector<uint64_t> focus_order_;
+    mutable std::mutex known_mutex_;
+    std::map<uint64_t, KnownWindow> known_;  ///< see known_window
+    PendingWork own_window_requests_;        ///< the desktop calls' requests posted to the main thread
 };
 
 }  // namespace fw::gtk
