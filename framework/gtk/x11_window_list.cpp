@@ -134,8 +134,9 @@ void X11WindowList::read_list() {
         named.emplace(w, read_names(w));
     }
     std::scoped_lock guard(mutex_);
-    order_.assign(listed.begin(), listed.end());
     named_ = std::move(named);
+    order_.clear();
+    for (const unsigned long w : listed) order_.emplace_back(w, &named_.at(w));
     for (const unsigned long w : listed) unlisted_.erase(w);  // listed now: followed as such
 }
 
@@ -164,11 +165,11 @@ std::string X11WindowList::class_of(::Window window) {
 ::Window X11WindowList::find(const std::string& class_name,
                              const std::optional<std::string>& title) const {
     std::scoped_lock guard(mutex_);
-    const auto found = std::ranges::find_if(order_, [&](::Window w) {
-        const Named& names = named_.at(w);
+    const auto found = std::ranges::find_if(order_, [&](const auto& listed) {
+        const Named& names = *listed.second;
         return names.class_name == class_name && (!title || names.title == *title);
     });
-    return found == order_.end() ? 0 : *found;
+    return found == order_.end() ? 0 : found->first;
 }
 
 }  // namespace fw::gtk

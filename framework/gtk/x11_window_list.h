@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "x11_connection.h"
@@ -49,19 +50,21 @@ private:
     void count_change(const XEvent& event);
     void handle(const XPropertyEvent& event);
     void forget_unlisted(::Window window);
+    void wake();
     void read_active();
     void read_list();
     Named read_names(::Window window);
 
-    X11Connection x_;  ///< only this object's thread reads from it once started
+    /// Its events are read by this object's thread; class_of asks on it from others.
+    X11Connection x_;
     Atom active_atom_, list_atom_, class_atom_, title_atom_;
-    void wake();
-
     int wake_;  ///< an eventfd that makes the thread look at the events again, or end
     std::atomic<bool> ending_{false};
     mutable std::mutex mutex_;
     ::Window active_ = 0;
-    std::vector<::Window> order_;         ///< as the window manager lists them
+    /// As the window manager lists them, each with its names in named_: the follower
+    /// searches it four times a pass, without a look-up by window for each entry.
+    std::vector<std::pair<::Window, const Named*>> order_;
     std::map<::Window, Named> named_;     ///< the listed windows
     std::map<::Window, Named> unlisted_;  ///< windows asked about that are not listed
     uint64_t screen_changes_ = 0;
