@@ -12,6 +12,7 @@ import {
 } from '../../host'
 import { presenter_atom, settings_store, toolbar_atom } from '../../settings'
 import { CLOSE_AFTER_MS, ZOOM_MS, wheel_zoom } from './zoom'
+import { openedOnly } from '../../ui/opened_only'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', backgroundColor: '#000' },
@@ -27,16 +28,16 @@ const useStyles = makeStyles({
   },
 })
 
-// The page reads the host's globals once, when it loads.
-const start = to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
-const image = screenshot_path()
+// The host's globals, read once, when the window opens.
+const read_start = () => to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
 
 /** The screen zoom: the capture enlarged about the pointer, following it until the first click. */
-export default function ScreenshotPage() {
+function ScreenshotPage() {
   const styles = useStyles()
   const target = useAtomValue(presenter_atom).screenZoom
   const [zoom, set_zoom] = useState(1)
-  const [origin, set_origin] = useState(start)
+  const [origin, set_origin] = useState(read_start)
+  const [image] = useState(screenshot_path)
   const [animated, set_animated] = useState(true)
   const following = useRef(true)
   const leaving = useRef(false)
@@ -101,3 +102,5 @@ export default function ScreenshotPage() {
     </div>
   )
 }
+
+export default openedOnly(ScreenshotPage)
