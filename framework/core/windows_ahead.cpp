@@ -68,9 +68,13 @@ std::optional<uint64_t> AppCore::take_window_ahead(const WindowBuilder& builder)
         ahead_.erase(found);
         windows_.push_back({entry->id, builder.label});
     }
+    // Its page is ready for the host's scripts once it says so, also when it said so while
+    // kept: that call is among those held.
+    pages_.loading(entry->id);
     const auto untable = [&] {
         std::lock_guard lock(mutex_);
         std::erase_if(windows_, [&](const WindowEntry& e) { return e.id == entry->id; });
+        pages_.forget(entry->id);
     };
     try {
         if (!backend_->take_window_ahead(entry->id, builder)) {

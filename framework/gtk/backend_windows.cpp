@@ -73,8 +73,12 @@ gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
     return FALSE;
 }
 
+// A document that begins to load is not ready for the host's scripts until it says so; a
+// loaded one lets the next window made ahead be built.
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
+    if (event == WEBKIT_LOAD_STARTED && ref->backend->find(ref->id))
+        ref->backend->host().page_loading(ref->id);
     if (event == WEBKIT_LOAD_FINISHED) ref->backend->page_loaded(ref->id);
 }
 

@@ -133,6 +133,7 @@ void FakeBackend::create_window(uint64_t id, const WindowBuilder& builder, const
         windows_[id] = created;
     }
     record(id, "create " + builder.label);
+    if (pages_say_ready) host_->page_ready(id);
 }
 
 void FakeBackend::create_window_ahead(uint64_t id, const WindowBuilder& builder, const std::string& url) {
@@ -156,6 +157,7 @@ bool FakeBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
     }
     windows_.at(id).builder = builder;
     windows_.at(id).visible = builder.visible;
+    if (pages_say_ready) host_->page_ready(id);
     return true;
 }
 

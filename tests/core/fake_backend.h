@@ -46,6 +46,8 @@ public:
     /// Whether windows are made ahead, and whether one made ahead is ready to be taken.
     bool keeps_ahead = false;
     bool ahead_ready = true;
+    /// Whether a window's page says it is ready as soon as the window is built.
+    bool pages_say_ready = true;
 
     void attach(BackendHost& host) override { host_ = &host; }
     bool is_main_thread() const override { return std::this_thread::get_id() == main_; }

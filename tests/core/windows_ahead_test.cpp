@@ -2,6 +2,8 @@
 // their page's calls held until then, and another made when the taken one closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fw/command.h"
 #include "test_app.h"
 
@@ -65,6 +67,24 @@ TEST_F(WindowsAhead, ItsPageIsAnsweredOnlyOnceTaken) {
     app->backend->run_pending();
     EXPECT_EQ(app->backend->window(kept).scripts,
               std::vector<std::string>{"window.__TAVREL_IPC__.receive(1, true, null)"});
+}
+
+TEST_F(WindowsAhead, ThePageThatSaidItIsReadyWhileKeptGetsTheHostsScriptsOnceTaken) {
+    app->backend->pages_say_ready = false;
+    for (const bool said : {true, false}) {
+        SCOPED_TRACE(said ? "said ready" : "not yet");
+        app->handle().build_window_ahead(lens());
+        const uint64_t kept = made_ahead();
+        if (said)
+            app->backend->host().page_message(kept, R"({"id":7,"name":"plugin:page|ready","args":{}})");
+        const Window taken = app->handle().build_window(lens());
+        taken.eval("window.shown = true");
+        app->backend->run_pending();
+        const auto scripts = app->backend->window(kept).scripts;
+        EXPECT_EQ(std::count(scripts.begin(), scripts.end(), "window.shown = true"), said ? 1 : 0);
+        taken.close();
+        app->backend->run_pending();
+    }
 }
 
 TEST_F(WindowsAhead, AnotherIsMadeWhenTheTakenOneCloses) {
