@@ -11,6 +11,7 @@ import {
   to_page,
 } from '../../host'
 import { presenter_atom, settings_store, toolbar_atom } from '../../settings'
+import { keep_escape } from './early_escape'
 import { CLOSE_AFTER_MS, ZOOM_MS, wheel_zoom } from './zoom'
 import { openedOnly } from '../../ui/opened_only'
 
@@ -30,6 +31,7 @@ const useStyles = makeStyles({
 
 // The host's globals, read once, when the window opens.
 const read_start = () => to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
+const on_escape = keep_escape(window)
 
 /** The screen zoom: the capture enlarged about the pointer, following it until the first click. */
 function ScreenshotPage() {
@@ -57,11 +59,10 @@ function ScreenshotPage() {
       set_zoom(1)
       window.setTimeout(() => fire(current_window.close), ZOOM_MS + CLOSE_AFTER_MS)
     }
-    const key = (event: KeyboardEvent) => event.key === 'Escape' && leave()
-    window.addEventListener('keydown', key)
+    const stop_hearing = on_escape(leave)
     window.addEventListener('contextmenu', leave)
     return () => {
-      window.removeEventListener('keydown', key)
+      stop_hearing()
       window.removeEventListener('contextmenu', leave)
     }
   }, [])
