@@ -9,12 +9,15 @@
 #      of one core, over 10 s with the pointer still and 10 s while it moves, with a skin
 #      shown and 0, 20 or 100 other windows open (the ratio to none is the anchor), and
 #      without a skin;
-#   3. Ctrl+7 to the lens painted on the screen (also with WebKit's accelerated compositing
-#      off, for reference: under Xvfb it runs on a software renderer).
-# Medians of several runs.   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in
-# build/default/bench; SIZES="1920x1080" for one screen size only; PARTS="2" for some of
-# the parts only; for part 2, ROUNDS="5" rounds instead of 3 and COUNTS="0" for no other
-# windows only)
+#   3. each overlay's hotkey to the overlay painted on the screen: the magnifier's lens
+#      (Ctrl+7, also with WebKit's accelerated compositing off, for reference: under Xvfb
+#      it runs on a software renderer), the spotlight (Ctrl+8), the screen zoom (Ctrl+1);
+#      the first open after start-up and the later ones; beside them, in the same run, a
+#      bare full-screen view made new and one made ahead and only shown (the anchors).
+# Medians of several runs, with their range and the load average.
+#   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in build/default/bench;
+#   SIZES="1920x1080" for one screen size only; PARTS="3" for some parts only; for part 2,
+#   ROUNDS="5" rounds instead of 3 and COUNTS="0" for no other windows only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${TAVREL_BENCH_ON_DESKTOP:-}" ]; then
@@ -33,43 +36,42 @@ trap 'rm -rf "$out"' EXIT
 echo "== $(xdpyinfo | awk '/dimensions:/ {print $2}')"
 
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+part() { [[ " ${PARTS:-1 2 3} " == *" $1 "* ]]; }
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) / 1000}'; }
 kilobytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN {printf "%.0f", b / 1000}'; }
 
-wants() { [[ " ${PARTS:-1 2 3} " == *" $1 "* ]]; }
-
 declare -A took rounds
+if part 1; then
 # 1 (b): each capture program once per round, the rounds one after another.
-if wants 1; then
-  tools=(ours_png scrot_png maim_png ours_jpeg scrot_jpeg)
-  run_tool() {
-    case $1 in
-      ours_png) "$bench/bench_desktop_capture_once" "$out/ours.png" >>"$out/inside_png" ;;
-      scrot_png) scrot -o "$out/scrot.png" ;;
-      maim_png) maim -u "$out/maim.png" ;;  # -u: without the pointer, as the others
-      ours_jpeg) "$bench/bench_desktop_capture_once" "$out/ours.jpeg" >>"$out/inside_jpeg" ;;
-      scrot_jpeg) scrot -o -q 75 "$out/scrot.jpeg" ;;
-    esac
-  }
-  for _ in 1 2 3 4 5 6 7; do
-    for tool in "${tools[@]}"; do
-      start=$(now_us); run_tool "$tool"; end=$(now_us)
-      took[$tool]+="$(ms_between "$start" "$end") "
-    done
-  done
-  declare -A middle
+tools=(ours_png scrot_png maim_png ours_jpeg scrot_jpeg)
+run_tool() {
+  case $1 in
+    ours_png) "$bench/bench_desktop_capture_once" "$out/ours.png" >>"$out/inside_png" ;;
+    scrot_png) scrot -o "$out/scrot.png" ;;
+    maim_png) maim -u "$out/maim.png" ;;  # -u: without the pointer, as the others
+    ours_jpeg) "$bench/bench_desktop_capture_once" "$out/ours.jpeg" >>"$out/inside_jpeg" ;;
+    scrot_jpeg) scrot -o -q 75 "$out/scrot.jpeg" ;;
+  esac
+}
+for _ in 1 2 3 4 5 6 7; do
   for tool in "${tools[@]}"; do
-    middle[$tool]=$(median ${took[$tool]})
+    start=$(now_us); run_tool "$tool"; end=$(now_us)
+    took[$tool]+="$(ms_between "$start" "$end") "
   done
-  ratio() { awk -v a="${middle[$1]}" -v b="${middle[$2]}" 'BEGIN {printf "%.2f", a / b}'; }
-  echo "1b. one capture as a whole process, median of 7 (file size):"
-  for tool in "${tools[@]}"; do
-    file=$out/${tool/_/.}
-    printf '  %-11s %7s ms  (%s kB)   runs: %s\n' "$tool" "${middle[$tool]}" "$(kilobytes "$file")" "${took[$tool]}"
-  done
-  echo "  ours inside the process (capture and write only): PNG $(median $(cat "$out/inside_png")) ms, JPEG $(median $(cat "$out/inside_jpeg")) ms"
-  echo "  ratios (ours / theirs): PNG/scrot $(ratio ours_png scrot_png), PNG/maim $(ratio ours_png maim_png), JPEG/scrot $(ratio ours_jpeg scrot_jpeg)"
+done
+declare -A middle
+for tool in "${tools[@]}"; do
+  middle[$tool]=$(median ${took[$tool]})
+done
+ratio() { awk -v a="${middle[$1]}" -v b="${middle[$2]}" 'BEGIN {printf "%.2f", a / b}'; }
+echo "1b. one capture as a whole process, median of 7 (file size):"
+for tool in "${tools[@]}"; do
+  file=$out/${tool/_/.}
+  printf '  %-11s %7s ms  (%s kB)   runs: %s\n' "$tool" "${middle[$tool]}" "$(kilobytes "$file")" "${took[$tool]}"
+done
+echo "  ours inside the process (capture and write only): PNG $(median $(cat "$out/inside_png")) ms, JPEG $(median $(cat "$out/inside_jpeg")) ms"
+echo "  ratios (ours / theirs): PNG/scrot $(ratio ours_png scrot_png), PNG/maim $(ratio ours_png maim_png), JPEG/scrot $(ratio ours_jpeg scrot_jpeg)"
 fi
 
 # Starts the program ($1: extra environment) with a fresh home that has started it before
@@ -92,76 +94,81 @@ start_tavrel() {
   sleep 5  # the start-up pages load
 }
 
-# 1 (a) and 3: the magnifier's hotkey, seven times.
-if wants 1 || wants 3; then
-  start_tavrel ""
-  echo "1a, 3. Ctrl+7 in the running program, from the key press:"
-  "$bench/bench_desktop_magnifier" "$data_dir" 7 | sed 's/^/  /'
-  stop_program
+# 1 (a) and 3: each overlay's hotkey seven times, on a program started for it (the first
+# run is the first open); the anchors, then the lens without compositing.
+if part 1 || part 3; then
+  echo "1a, 3. an overlay's hotkey in the running program, from the key press (load average $(cut -d ' ' -f 1-3 /proc/loadavg)):"
+  for overlay in magnifier spotlight zoom; do
+    start_tavrel ""
+    "$bench/bench_desktop_overlay" "$overlay" "$data_dir" 7 | sed 's/^/  /'
+    stop_program
+  done
+  echo "3. anchors: a bare full-screen view of a tiny page, from its start to its colour on the screen:"
+  "$bench/bench_bare_webview" overlay 7 | sed 's/^/  /'
   start_tavrel "WEBKIT_DISABLE_COMPOSITING_MODE=1"
-  echo "3. for reference, with WebKit's accelerated compositing off:"
-  "$bench/bench_desktop_magnifier" "$data_dir" 5 | sed -n 's/^median/  median/p'
+  echo "3. for reference, the lens with WebKit's accelerated compositing off:"
+  "$bench/bench_desktop_overlay" magnifier "$data_dir" 5 | sed -n 's/^median/  median/p'
   stop_program
+  echo "  (load average after: $(cut -d ' ' -f 1-3 /proc/loadavg))"
 fi
 
 # 2: processor time over 10 s with the pointer still, then while it goes round a circle (a
 # step every 10 ms), with 0, 20 and 100 other windows open; the X server's beside it.
 # Each figure with the ratio to the same without other windows (the anchor of this run).
-if wants 2; then
-  ticks() {  # utime + stime of the session's processes whose name starts with $1
-    local p total=0
-    for p in $(pgrep -s "$pid"); do
-      [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] || continue
-      total=$((total + $(awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$p/stat" 2>/dev/null || echo 0)))
-    done
-    echo "$total"
-  }
-  server_ticks() { awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$server/stat"; }
-  server=$(pgrep -f -- "-fbdir $(dirname "$TAVREL_FRAMEBUFFER")" | head -n 1)
-  read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] / 2, d[2] / 2}')
-  moves=$(awk -v x="$centre_x" -v y="$centre_y" 'BEGIN {
-    for (i = 0; i < 1000; i++) printf "mousemove %d %d sleep 0.01 ", x + 300 * cos(i / 50), y + 300 * sin(i / 50) }')
-  hertz=$(getconf CLK_TCK)
-  declare -A cost
-  # One 10 s span ($1: still or moving) measured on the running program; sets cost[$2].
-  measure() {
-    local host web network xserver start end
-    host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP); xserver=$(server_ticks)
-    start=$(now_us)
-    if [ "$1" = moving ]; then xdotool $moves; else sleep 10; fi
-    end=$(now_us)
-    percent() { awk -v t="$1" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.2f", 100 * t / hz / (us / 1e6)}'; }
-    cost[$2]="$(percent $(($(ticks tavrel) - host))) $(percent $(($(ticks WebKitWebProces) - web))) $(percent $(($(ticks WebKitNetworkP) - network))) $(percent $(($(server_ticks) - xserver)))"
-  }
-  follow() {  # $1: the skin, or empty; $2: the number of other windows
-    local windows=""
-    if [ "$2" -gt 0 ]; then "$bench/bench_desktop_windows" "$2" & windows=$!; fi
-    start_tavrel "" "$1"
-    if [ -n "$1" ]; then wait_for 20 shown cursor || { echo "the skin is not shown"; exit 1; }; fi
-    xdotool mousemove "$centre_x" "$centre_y"
-    measure still "${1:-none} $2 still"
-    measure moving "${1:-none} $2 moving"
-    stop_program
-    if [ -n "$windows" ]; then kill "$windows"; wait "$windows" 2>/dev/null || true; fi
-  }
-  for round in $(seq "${ROUNDS:-3}"); do
-    for count in ${COUNTS:-0 20 100}; do follow arrow "$count"; done
-    follow "" 0
-    for key in "${!cost[@]}"; do rounds[$key]+="${cost[$key]};"; done
+ticks() {  # utime + stime of the session's processes whose name starts with $1
+  local p total=0
+  for p in $(pgrep -s "$pid"); do
+    [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] || continue
+    total=$((total + $(awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$p/stat" 2>/dev/null || echo 0)))
   done
-  # The median over the rounds of field $2 (1 program, 2 web, 3 network, 4 X server) of $1.
-  field_median() { median $(echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}'); }
-  field_range() { echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}' | sort -g | awk '{v[NR] = $1} END {printf "%s-%s", v[1], v[NR]}'; }
-  echo "2. processor time in percent of one core, median of ${ROUNDS:-3} (range); X server beside it; ratio to no other windows:"
-  for motion in still moving; do
-    for case in "arrow 0" "arrow 20" "arrow 100" "none 0"; do
-      key="$case $motion"
-      [ -n "${rounds[$key]:-}" ] || continue  # a count not measured (COUNTS)
-      anchor="${case% *} 0 $motion"
-      printf '  %-6s %-3s windows %-6s program %5s %% (%s), web %5s %%, X server %5s %%   ratio %s\n' \
-        "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 1)" "$(field_range "$key" 1)" \
-        "$(field_median "$key" 2)" "$(field_median "$key" 4)" \
-        "$(awk -v a="$(field_median "$key" 1)" -v b="$(field_median "$anchor" 1)" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
-    done
+  echo "$total"
+}
+server_ticks() { awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$server/stat"; }
+server=$(pgrep -f -- "-fbdir $(dirname "$TAVREL_FRAMEBUFFER")" | head -n 1)
+read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] / 2, d[2] / 2}')
+moves=$(awk -v x="$centre_x" -v y="$centre_y" 'BEGIN {
+  for (i = 0; i < 1000; i++) printf "mousemove %d %d sleep 0.01 ", x + 300 * cos(i / 50), y + 300 * sin(i / 50) }')
+hertz=$(getconf CLK_TCK)
+declare -A cost
+# One 10 s span ($1: still or moving) measured on the running program; sets cost[$2].
+measure() {
+  local host web network xserver start end
+  host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP); xserver=$(server_ticks)
+  start=$(now_us)
+  if [ "$1" = moving ]; then xdotool $moves; else sleep 10; fi
+  end=$(now_us)
+  percent() { awk -v t="$1" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.2f", 100 * t / hz / (us / 1e6)}'; }
+  cost[$2]="$(percent $(($(ticks tavrel) - host))) $(percent $(($(ticks WebKitWebProces) - web))) $(percent $(($(ticks WebKitNetworkP) - network))) $(percent $(($(server_ticks) - xserver)))"
+}
+follow() {  # $1: the skin, or empty; $2: the number of other windows
+  local windows=""
+  if [ "$2" -gt 0 ]; then "$bench/bench_desktop_windows" "$2" & windows=$!; fi
+  start_tavrel "" "$1"
+  if [ -n "$1" ]; then wait_for 20 shown cursor || { echo "the skin is not shown"; exit 1; }; fi
+  xdotool mousemove "$centre_x" "$centre_y"
+  measure still "${1:-none} $2 still"
+  measure moving "${1:-none} $2 moving"
+  stop_program
+  if [ -n "$windows" ]; then kill "$windows"; wait "$windows" 2>/dev/null || true; fi
+}
+part 2 || exit 0
+for round in $(seq "${ROUNDS:-3}"); do
+  for count in ${COUNTS:-0 20 100}; do follow arrow "$count"; done
+  follow "" 0
+  for key in "${!cost[@]}"; do rounds[$key]+="${cost[$key]};"; done
+done
+# The median over the rounds of field $2 (1 program, 2 web, 3 network, 4 X server) of $1.
+field_median() { median $(echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}'); }
+field_range() { echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}' | sort -g | awk '{v[NR] = $1} END {printf "%s-%s", v[1], v[NR]}'; }
+echo "2. processor time in percent of one core, median of ${ROUNDS:-3} (range); X server beside it; ratio to no other windows:"
+for motion in still moving; do
+  for case in "arrow 0" "arrow 20" "arrow 100" "none 0"; do
+    key="$case $motion"
+    [ -n "${rounds[$key]:-}" ] || continue  # a count not measured (COUNTS)
+    anchor="${case% *} 0 $motion"
+    printf '  %-6s %-3s windows %-6s program %5s %% (%s), web %5s %%, X server %5s %%   ratio %s\n' \
+      "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 1)" "$(field_range "$key" 1)" \
+      "$(field_median "$key" 2)" "$(field_median "$key" 4)" \
+      "$(awk -v a="$(field_median "$key" 1)" -v b="$(field_median "$anchor" 1)" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
   done
-fi
+done
