@@ -162,7 +162,6 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
     const Hwnd xid = gdk_x11_window_get_xid(gtk_widget_get_window(widget));
     desktop_.add_own_window(xid);
     desktop_.set_content_protected(xid, builder.content_protected);
-    publish(window);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
     webkit_web_view_load_uri(view, address.c_str());
     return window;
@@ -171,6 +170,7 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
     if (find(id)) fail("a window with id " + std::to_string(id) + " exists");
     NativeWindow& window = *windows_.emplace(id, build_native(id, builder, url, false)).first->second;
+    publish(window);
     if (builder.center) center(id);
     if (builder.visible) show_window(window);
     if (builder.visible && builder.focused) set_focus(id);

@@ -27,6 +27,7 @@ bool GtkBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
         return false;
     }
     NativeWindow& window = *windows_.emplace(id, std::move(taken)).first->second;
+    publish(window);
     gtk_window_set_role(window.gtk_window(), builder.label.c_str());
     // The page has its globals before it is first painted.
     eval(id, opening_script(builder.initialization_script));
