@@ -51,6 +51,11 @@ unsigned long screen_pixel(Display* d, int x, int y) {
     return pixel;
 }
 
+// Waits (up to two seconds) until `done` holds: a compositing manager paints soon, not at once.
+template <typename Done> void wait_until(Done done) {
+    for (int i = 0; i < 200 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 }  // namespace
 
 Rgb colour_at(const Image& capture, const Monitor& monitor, int x, int y) {
@@ -77,7 +82,7 @@ void TestWindows::close_windows() {
             return made.pixel && screen_pixel(display_, made.centre_x, made.centre_y) == made.pixel;
         });
     };
-    for (int i = 0; i < 200 && shown(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_until([&] { return !shown(); });
 }
 
 TestWindows::~TestWindows() {
@@ -161,6 +166,20 @@ void TestWindows::set_wallpaper(unsigned long pixel) {
     XChangeProperty(display_, root, XInternAtom(display_, "_XROOTPMAP_ID", False), XA_PIXMAP, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&tile), 1);
     wallpaper_set_ = background_set_ = true;
+    // A compositing manager that paints the root itself (xcompmgr) shows a new wallpaper
+    // only where it repaints: a window over the whole screen, shown and closed, has it
+    // repaint everywhere.
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = ~pixel & 0xffffff;
+    const ::Window cover = XCreateWindow(
+        display_, root, 0, 0, static_cast<unsigned>(DisplayWidth(display_, screen)),
+        static_cast<unsigned>(DisplayHeight(display_, screen)), 0, CopyFromParent, InputOutput,
+        CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapWindow(display_, cover);
+    XSync(display_, False);
+    wait_until([&] { return screen_pixel(display_, 0, 0) == attributes.background_pixel; });
+    XDestroyWindow(display_, cover);
     XSync(display_, False);
 }
 
