@@ -10,8 +10,8 @@ namespace fw::gtk {
 
 class GlStackPreload {
 public:
-    /// Starts loading at once. Call after XInitThreads: the thread opens a connection of
-    /// its own to the X display of the environment.
+    /// Starts loading at once, on no display of the window system (Mesa's surfaceless
+    /// platform): any time before the web context is made.
     GlStackPreload();
     /// Waits for the thread and lets go of its display; the libraries stay loaded as long
     /// as another display of the process holds them (WebKit's, once its context is made).
