@@ -16,7 +16,7 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 if(TAVREL_GTK)
   pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0 webkit2gtk-4.1)
-  pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 x11-xcb xcb xcb-shm xi xfixes xrandr xext xcomposite xrender)
+  pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 x11-xcb xcb xcb-shm xi xfixes xrandr xext xcomposite xrender xdamage)
   # The probe of the GL renderer before WebKit starts (framework/gtk/gl_renderer.cpp).
   pkg_check_modules(GLPROBE REQUIRED IMPORTED_TARGET egl glesv2)
 endif()
