@@ -87,6 +87,7 @@ void GtkBackend::show_window(NativeWindow& window) {
         else if (window.hidden_at)
             gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
     }
+    if (covers_a_monitor(window)) drop_front_dialog();  // the overlay shown last is in front
     manage_before_mapping(window);
     gtk_widget_show(window.window);
     if (window.unmanaged) raise_in_band(window);
