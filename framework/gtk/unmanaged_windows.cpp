@@ -306,13 +306,16 @@ bool GtkBackend::wants_unmanaged(const NativeWindow& window) const {
     return window.click_through;
 }
 
-// A window of ours that the window manager lists while it is still a child of the root: the
-// manager gives undecorated windows no frame (mutter).
+// A mapped window of ours that the window manager lists while it is a child of the root:
+// the manager gives undecorated windows no frame (mutter). (One that is being let go, back
+// on the root, is unmapped.)
 void GtkBackend::notice_frames(Display* d, const std::vector<unsigned long>& clients) {
     if (leaves_unframed_) return;
     leaves_unframed_ = std::ranges::any_of(clients, [&](unsigned long client) {
         return top_level_of(d, client) == client && std::ranges::any_of(windows_, [&](const auto& entry) {
-                   return xid_of(*entry.second) == client;
+                   const NativeWindow& window = *entry.second;
+                   return xid_of(window) == client && !window.unmanaged &&
+                          gtk_widget_get_mapped(window.window);
                });
     });
     if (!leaves_unframed_) return;
