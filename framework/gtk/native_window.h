@@ -57,6 +57,8 @@ struct NativeWindow {
     std::optional<std::pair<int, int>> requested_at;
     /// Where the primary button last went down in the page, in GTK's screen pixels.
     std::optional<std::pair<double, double>> pressed_at;
+    /// Its view has finished loading the page (or failed to).
+    bool page_loaded = false;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };
