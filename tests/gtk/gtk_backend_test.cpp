@@ -91,9 +91,11 @@ TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAnd
     EXPECT_EQ(a.height, 80);
     EXPECT_EQ(backend->inner_position(11), (PhysicalPosition{300, 200}));
     EXPECT_TRUE(has_state(11, "_NET_WM_STATE_ABOVE"));
+    backend->set_position(11, {340, 260});  // moved while shown
     backend->set_visible(11, false);
     settle();
     EXPECT_EQ(attributes(11).map_state, IsUnmapped);
+    EXPECT_EQ(backend->inner_position(11), (PhysicalPosition{340, 260}));  // where it comes back
     backend->set_visible(11, true);
     settle();
     EXPECT_EQ(attributes(11).map_state, IsViewable);
@@ -164,6 +166,24 @@ TEST_F(GtkBackendTest, SetWindowPosOnOurWindowKeepsTheBandUnlessTheZOrderMayChan
         EXPECT_EQ(backend->is_always_on_top(14), step.above) << step.name;
     }
     backend->close_window(14);
+    settle();
+}
+
+TEST_F(GtkBackendTest, SetWindowPosOnOurWindowFromTheMainThreadTakesEffectBeforeItReturns) {
+    // As every window request made there: a window hidden at the end of its creation is
+    // never shown meanwhile.
+    WindowBuilder b = overlay("at_once");
+    backend->create_window(15, b, "/at_once");
+    settle();
+    const Hwnd hwnd = backend->native_handle(15).hwnd;
+    constexpr uint32_t in_place = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER;
+    ASSERT_TRUE(
+        backend->desktop().set_window_pos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, in_place | SWP_HIDEWINDOW));
+    EXPECT_FALSE(backend->is_visible(15));
+    ASSERT_TRUE(
+        backend->desktop().set_window_pos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, in_place | SWP_SHOWWINDOW));
+    EXPECT_TRUE(backend->is_visible(15));
+    backend->close_window(15);
     settle();
 }
 
