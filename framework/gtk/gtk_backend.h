@@ -3,8 +3,8 @@
 // gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
 // their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
 // positions, monitors), unmanaged_windows.cpp (windows we place, stack and focus ourselves),
-// focus_return.cpp (where the focus goes when a window of ours goes), known_windows.cpp
-// (what other threads read of our windows).
+// focus_return.cpp (where the focus goes when a window of ours goes), front_dialog.cpp (our
+// dialogs over our overlays), known_windows.cpp (what other threads read of our windows).
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -130,12 +130,23 @@ private:
     void raise_in_band(NativeWindow& window);
     void focus_unmanaged(NativeWindow& window);
     bool wants_unmanaged(const NativeWindow& window) const;
+    /// Sets leaves_unframed_ once a window of ours in `clients` has no frame.
+    void notice_frames(Display* display, const std::vector<unsigned long>& clients);
     bool in_top_band(Display* display, unsigned long client) const;
     void watch_band();
     void watch_state(NativeWindow& window);
     /// `settled`: the window manager has had time to restack after its last announcement.
     void keep_band(bool settled);
     void watch_clicks(NativeWindow& window);
+    NativeWindow* native_of(GtkWindow* window);
+    bool overlay_shown() const;
+    /// The keyboard focus is on the X window `focus`: a dialog of ours that takes it while
+    /// an overlay is up comes in front of the overlays; an overlay that takes it goes in
+    /// front of the dialog.
+    void follow_focus(unsigned long focus);
+    void bring_in_front(GtkWindow* dialog);
+    /// An overlay comes in front of the dialog that was.
+    void drop_front_dialog();
     /// Before `leaving` is hidden or closed: when it holds the focus, the window of ours
     /// that had the focus before it takes it back.
     void hand_on_focus(uint64_t leaving);
@@ -172,6 +183,12 @@ private:
     /// The window manager was seen to lift an undecorated window that covers a monitor
     /// over keep-above windows: from then on such windows are unmanaged.
     bool lifts_full_screen_ = false;
+    /// The window manager manages undecorated windows of ours without a frame of its own.
+    bool leaves_unframed_ = false;
+    /// The X window of the dialog of ours in front of our overlays (0: none), and the focus
+    /// last seen.
+    unsigned long front_dialog_ = 0;
+    unsigned long last_focus_ = 0;
     /// Our windows in the order they last had the focus, while it stayed with the program.
     std::vector<uint64_t> focus_order_;
     mutable std::mutex known_mutex_;
