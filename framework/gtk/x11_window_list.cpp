@@ -20,6 +20,8 @@ X11WindowList::X11WindowList()
       list_atom_(XInternAtom(x_.display(), "_NET_CLIENT_LIST", False)),
       class_atom_(XA_WM_CLASS),
       title_atom_(XInternAtom(x_.display(), "_NET_WM_NAME", False)),
+      type_atom_(XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE", False)),
+      desktop_type_atom_(XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False)),
       wake_(eventfd(0, EFD_CLOEXEC)) {
     if (wake_ < 0) fail("cannot follow the window list: no eventfd");
     auto lock = x_.lock();
@@ -93,7 +95,7 @@ void X11WindowList::handle(const XPropertyEvent& event) {
             read_list();
         return;
     }
-    if (event.atom != class_atom_ && event.atom != title_atom_) return;
+    if (event.atom != class_atom_ && event.atom != title_atom_ && event.atom != type_atom_) return;
     Named names = read_names(event.window);
     std::scoped_lock guard(mutex_);
     if (auto it = named_.find(event.window); it != named_.end()) it->second = names;
@@ -114,6 +116,8 @@ void X11WindowList::read_active() {
 
 X11WindowList::Named X11WindowList::read_names(::Window window) {
     Named names{window_class(x_.display(), window), window_title(x_.display(), window)};
+    const auto types = window_property(x_.display(), window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    names.desktop = std::ranges::find(types, desktop_type_atom_) != types.end();
     x_.take_errors();  // a window that has gone reads as nameless until the list drops it
     return names;
 }
@@ -169,6 +173,13 @@ std::string X11WindowList::class_of(::Window window) {
         const Named& names = *listed.second;
         return names.class_name == class_name && (!title || names.title == *title);
     });
+    return found == order_.end() ? 0 : found->first;
+}
+
+::Window X11WindowList::desktop() const {
+    std::scoped_lock guard(mutex_);
+    const auto found = std::ranges::find_if(order_,
+                                            [](const auto& listed) { return listed.second->desktop; });
     return found == order_.end() ? 0 : found->first;
 }
 
