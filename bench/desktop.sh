@@ -117,31 +117,41 @@ fi
 # and 100 other windows open; the X server's beside it.
 # Each figure with the ratio to the same without other windows (the anchor of this run).
 # Processor time from the scheduler's own count (nanoseconds, each thread's schedstat): the
-# ticks of /proc/PID/stat are a sample of 100 a second, too coarse for a program at rest.
-run_ns() {  # the threads of the given processes, summed
-  local p total=0
-  for p in "$@"; do total=$((total + $(cat /proc/"$p"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'))); done
-  echo "$total"
+# ticks of /proc/PID/stat count in hundredths of a second, too coarse for a program at
+# rest. A thread is counted from the start of a span or its own; one that ends within the
+# span is left out (threads at rest do not come and go).
+threads_ns() {  # "tid nanoseconds" of each thread of the given processes
+  local p t
+  for p in "$@"; do
+    for t in /proc/"$p"/task/*; do echo "${t##*/} $(cut -d ' ' -f 1 "$t/schedstat" 2>/dev/null)"; done
+  done
 }
-ticks() {  # the session's processes whose name starts with $1
-  local p mine=()
-  for p in $(pgrep -s "$pid"); do [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] && mine+=("$p"); done
-  run_ns "${mine[@]}"
+mine() {  # the session's processes whose name starts with $1
+  local p
+  for p in $(pgrep -s "$pid"); do [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] && echo "$p"; done
 }
-server_ticks() { run_ns "$server"; }
+# The nanoseconds since the snapshot in file $1 of the threads now in the processes $2...
+ns_since() {
+  local before=$1
+  shift
+  threads_ns "$@" | awk -v before="$before" 'BEGIN {while ((getline l < before) > 0) {split(l, f, " "); start[f[1]] = f[2]}}
+    NF == 2 {total += $2 - (($1 in start) ? start[$1] : 0)} END {printf "%d", total}'
+}
 server=$(pgrep -f -- "-fbdir $(dirname "$TAVREL_FRAMEBUFFER")" | head -n 1)
 read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] / 2, d[2] / 2}')
 declare -A cost
 # One 10 s span ($1: still or moving) measured on the running program; sets cost[$2].
 measure() {
-  local host web network xserver start end
-  host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP); xserver=$(server_ticks)
+  local kind start end host web network xserver
+  for kind in tavrel WebKitWebProces WebKitNetworkP; do threads_ns $(mine $kind) >"$out/$kind.ns"; done
+  threads_ns "$server" >"$out/server.ns"
   start=$(now_us)
   if [ "$1" = moving ]; then "$bench/bench_desktop_pointer_circle" "$centre_x" "$centre_y" 1000; else sleep 10; fi
   end=$(now_us)
+  host=$(ns_since "$out/tavrel.ns" $(mine tavrel)); web=$(ns_since "$out/WebKitWebProces.ns" $(mine WebKitWebProces))
+  network=$(ns_since "$out/WebKitNetworkP.ns" $(mine WebKitNetworkP)); xserver=$(ns_since "$out/server.ns" "$server")
   percent() { awk -v t="$1" -v us="$((end - start))" 'BEGIN {printf "%.2f", 100 * t / 1e3 / us}'; }
-  host=$(($(ticks tavrel) - host)); web=$(($(ticks WebKitWebProces) - web))
-  cost[$2]="$(percent $host) $(percent $web) $(percent $(($(ticks WebKitNetworkP) - network))) $(percent $(($(server_ticks) - xserver))) $(percent $((host + web)))"
+  cost[$2]="$(percent "$host") $(percent "$web") $(percent "$network") $(percent "$xserver") $(percent $((host + web)))"
 }
 follow() {  # $1: the skin, or empty; $2: the number of other windows
   local windows=""
