@@ -4,8 +4,10 @@
 // time is most of what the program costs while the pointer rests. The devices' motions
 // (also XTest's) arrive as raw events on a connection of its own; a pointer moved by a
 // client's warp sends none, so without raw events the server is still asked now and then.
+#include <atomic>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "fw/native.h"
 #include "x11_connection.h"
@@ -20,6 +22,9 @@ public:
 
     explicit X11PointerPosition(
         std::chrono::milliseconds stale_at_most = warp_check);  ///< Failure without a display
+    ~X11PointerPosition();
+    X11PointerPosition(const X11PointerPosition&) = delete;
+    X11PointerPosition& operator=(const X11PointerPosition&) = delete;
 
     /// The pointer's place; false when the server cannot say (the pointer is on another
     /// screen). Asks the server when a device moved the pointer since the last answer, when
@@ -27,13 +32,17 @@ public:
     bool read(Point& out);
 
 private:
-    bool moved();
+    bool drain();
+    void keep_drained();
 
     X11Connection x_;
     std::chrono::milliseconds stale_at_most_;
     bool raw_motion_ = false;  ///< the server reports the devices' motions
+    bool moved_ = false;       ///< a motion was drained by the thread since the last answer
     std::optional<Point> known_;
     std::chrono::steady_clock::time_point asked_at_;
+    int wake_;  ///< an eventfd that ends the thread
+    std::thread thread_;
 };
 
 }  // namespace fw::gtk
