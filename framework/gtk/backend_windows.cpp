@@ -34,7 +34,27 @@ gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
 gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
     NativeWindow* window = ref->backend->find(ref->id);
-    if (window && event->button == 1) window->pressed_at = std::pair{event->x_root, event->y_root};
+    if (window && event->button == 1) {
+        window->pressed_at = std::pair{event->x_root, event->y_root};
+        window->dragged_from.reset();
+    }
+    return FALSE;
+}
+
+// While the primary button is held after a press in the page, the pointer's events come to
+// its view wherever the pointer is.
+gboolean on_pointer_motion(GtkWidget*, GdkEventMotion* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (ref->backend->find(ref->id))
+        ref->backend->follow_drag(ref->id, event->x_root, event->y_root,
+                                  (event->state & GDK_BUTTON1_MASK) != 0);
+    return FALSE;
+}
+
+gboolean on_button_release(GtkWidget*, GdkEventButton* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (event->button == 1 && ref->backend->find(ref->id))
+        ref->backend->follow_drag(ref->id, event->x_root, event->y_root, false);
     return FALSE;
 }
 
@@ -51,8 +71,12 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     const bool resized = !(size == window->last_size);
     window->last_position = position;
     window->last_size = size;
-    window->width = event->width;
-    window->height = event->height;
+    // A fixed window has the size last asked for: the window manager's report of an
+    // earlier size can come after a new one was asked.
+    if (window->resizable) {
+        window->width = event->width;
+        window->height = event->height;
+    }
     if (moved) ref->backend->host().window_event(ref->id, Moved{});
     if (resized) ref->backend->host().window_event(ref->id, Resized{});
     return FALSE;
@@ -124,6 +148,8 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.window, "window-state-event", on_state, this, window.id);
     connect(window.window, "destroy", on_destroy, this, window.id);
     connect(window.view, "button-press-event", on_button_press, this, window.id);
+    connect(window.view, "motion-notify-event", on_pointer_motion, this, window.id);
+    connect(window.view, "button-release-event", on_button_release, this, window.id);
 }
 
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {

@@ -46,17 +46,21 @@ struct NativeWindow {
     bool show_after_remap = false;
     bool focus_after_remap = false;
     bool fullscreen = false;
-    /// The size last asked for or reported by the window manager, in GTK's pixels: GTK
-    /// applies a resize later, and the queries answer with what was asked at once.
+    /// The size last asked for, in GTK's pixels, or for a resizable window the one the
+    /// window manager reported since: GTK applies a resize later, and the queries answer
+    /// with what was asked at once.
     int width = 0, height = 0;
     /// Where the window was when hidden: a window mapped again is placed anew by the window
     /// manager unless it is told where.
     std::optional<std::pair<int, int>> hidden_at;
-    /// The place the host last asked for, in GTK's pixels, until the window manager moves
-    /// the window for the user (a drag): a size change keeps the window there.
+    /// The place last asked for (by the host, or by a drag), in GTK's pixels: a size change
+    /// keeps the window there.
     std::optional<std::pair<int, int>> requested_at;
     /// Where the primary button last went down in the page, in GTK's screen pixels.
     std::optional<std::pair<double, double>> pressed_at;
+    /// While the page drags the window with the primary button held: where the window was
+    /// when the drag began.
+    std::optional<PhysicalPosition> dragged_from;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };
