@@ -5,6 +5,7 @@
 #include <future>
 
 #include "fw/clock.h"
+#include "fw/log.h"
 
 namespace fw {
 
@@ -73,11 +74,13 @@ Window AppCore::create_window(const WindowBuilder& builder) {
         id = next_id_++;
         windows_.push_back({id, builder.label});
     }
+    pages_.loading(id);
     try {
         backend_->create_window(id, builder, page_url(builder.route));
     } catch (...) {
         std::lock_guard lock(mutex_);
         std::erase_if(windows_, [&](const WindowEntry& e) { return e.id == id; });
+        pages_.forget(id);
         throw;
     }
     return Window(shared_from_this(), id, builder.label);
@@ -98,6 +101,31 @@ void AppCore::close(uint64_t id) {
     post([this, id] {
         if (has_window(id)) backend_->close_window(id);
     });
+}
+
+void AppCore::eval(uint64_t id, std::string script) {
+    when_page_ready(id, [this, id, script = std::move(script)] { backend_->eval(id, script); });
+}
+
+void AppCore::when_page_ready(uint64_t id, std::function<void()> work) {
+    request(id, [this, id, work = std::move(work)](Backend&) mutable {
+        if (pages_.is_ready(id)) return work();
+        if (!pages_.hold(id, std::move(work))) return;
+        const auto window = find_window(id);
+        log::warn("fw", "the page of the window " + (window ? window->label() : std::string()) +
+                            " has not said it is ready: the oldest work held for it is dropped");
+    });
+}
+
+void AppCore::page_loading(uint64_t window_id) {
+    if (has_window(window_id)) pages_.loading(window_id);
+}
+
+void AppCore::page_ready(uint64_t window_id) {
+    for (const auto& work : pages_.take_ready(window_id)) {
+        if (!has_window(window_id)) return;  // closed by work run before
+        run_guarded(work);
+    }
 }
 
 void AppCore::eval_if_present(uint64_t id, std::string script) {

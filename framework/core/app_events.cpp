@@ -54,6 +54,7 @@ void AppCore::window_destroyed(uint64_t window_id) {
         windows_.erase(found);
         last = windows_.empty();
     }
+    pages_.forget(window_id);
     if (window_handler_) {
         Window window(shared_from_this(), gone->id, gone->label);
         run_guarded([&] { window_handler_(window, WindowEvent{Destroyed{}}); });

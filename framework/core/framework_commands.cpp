@@ -67,6 +67,11 @@ const std::map<std::string, Command>& commands() {
                  c.window.id(), [id = c.window.id()](Backend& backend) { backend.start_dragging(id); });
              c.responder.resolve(nullptr);
          }},
+        {"page|ready",
+         [](CommandCall& c) {
+             c.app.core()->page_ready(c.window.id());
+             c.responder.resolve(nullptr);
+         }},
         {"opener|open_url", open_url},
         {"process|restart", [](CommandCall& c) { c.app.restart(); }},
         {"app|version", [](CommandCall& c) { c.responder.resolve(c.app.config().version); }},

@@ -1,6 +1,6 @@
 #pragma once
 // The framework's own page commands: `plugin:window|…`, `plugin:opener|…`,
-// `plugin:process|…` and `plugin:app|…`.
+// `plugin:page|…`, `plugin:process|…` and `plugin:app|…`.
 #include <string>
 
 #include "fw/command.h"

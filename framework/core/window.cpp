@@ -95,8 +95,10 @@ void Window::set_fullscreen(bool fullscreen) const {
     app_->request(id_, [id = id_, fullscreen](Backend& b) { b.set_fullscreen(id, fullscreen); });
 }
 
-void Window::eval(const std::string& script) const {
-    app_->request(id_, [id = id_, script](Backend& b) { b.eval(id, script); });
+void Window::eval(const std::string& script) const { app_->eval(id_, script); }
+
+void Window::when_page_ready(std::function<void()> code) const {
+    app_->when_page_ready(id_, std::move(code));
 }
 
 void Window::with_webview(std::function<void(WebView&)> code) const {

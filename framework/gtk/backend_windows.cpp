@@ -97,6 +97,13 @@ gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
     return FALSE;
 }
 
+// A document that begins to load is not ready for the host's scripts until it says so.
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (event == WEBKIT_LOAD_STARTED && ref->backend->find(ref->id))
+        ref->backend->host().page_loading(ref->id);
+}
+
 void on_destroy(GtkWidget*, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
     if (!ref->backend->find(ref->id)) return;
@@ -150,6 +157,7 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.view, "button-press-event", on_button_press, this, window.id);
     connect(window.view, "motion-notify-event", on_pointer_motion, this, window.id);
     connect(window.view, "button-release-event", on_button_release, this, window.id);
+    connect(window.view, "load-changed", on_load_changed, this, window.id);
 }
 
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {

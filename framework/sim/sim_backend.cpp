@@ -36,6 +36,13 @@ void SimBackend::deliver_page_message(uint64_t window_id, const std::string& tex
     deliver(window_id, [window_id, text](BackendHost& host) { host.page_message(window_id, text); });
 }
 
+void SimBackend::reload_page(uint64_t window_id) {
+    deliver(window_id, [this, window_id](BackendHost& host) {
+        host.page_loading(window_id);
+        if (desktop_->pages_say_ready()) host.page_ready(window_id);
+    });
+}
+
 bool SimBackend::press(const Accelerator& chord) {
     // As on X11, a grab ends when its window is hidden.
     const auto windows = desktop_->windows();

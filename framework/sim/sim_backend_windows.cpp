@@ -29,6 +29,7 @@ void SimBackend::create_window(uint64_t id, const WindowBuilder& builder, const 
         std::lock_guard lock(mutex_);
         webviews_[id] = std::make_unique<SimWebView>(*desktop_, id);
     }
+    if (host_ != nullptr && desktop_->pages_say_ready()) host_->page_ready(id);
 }
 
 void SimBackend::close_window(uint64_t id) {

@@ -59,6 +59,10 @@ void SimDesktop::set_capture_format(PixelFormat format) { store(capture_format_,
 
 void SimDesktop::set_window_pos_fails(bool fails) { store(set_window_pos_fails_, fails); }
 
+void SimDesktop::set_pages_say_ready(bool say) { store(pages_say_ready_, say); }
+
+bool SimDesktop::pages_say_ready() const { return load(pages_say_ready_); }
+
 void SimDesktop::record_locked(nlohmann::ordered_json call) {
     calls_.push_back(std::move(call));
     scheduler_.note_progress();

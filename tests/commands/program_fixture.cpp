@@ -2,8 +2,10 @@
 
 namespace tavrel_desktop::testing {
 
-fw::AppHandle Program::start(tavrel_test::SimHarness& sim, std::vector<fw::Monitor> monitors) {
+fw::AppHandle Program::start(tavrel_test::SimHarness& sim, std::vector<fw::Monitor> monitors,
+                             bool pages_say_ready) {
     sim.monitors(std::move(monitors));
+    sim.desktop().set_pages_say_ready(pages_say_ready);
     // A finished first start: no settings window, no help page.
     std::filesystem::create_directories(sim.roaming_dir());
     std::ofstream(sim.roaming_dir() / "config.json") << R"({"is_first_start":false})";

@@ -14,9 +14,11 @@ struct Program {
     tavrel_test::SimHarness sim;
     fw::AppHandle app;
 
-    /// Starts the program on one 1920 × 1080 monitor (or the monitors given first).
-    explicit Program(std::vector<fw::Monitor> monitors = {{"A", {1920, 1080}, {0, 0}, 1.0}})
-        : sim(), app(start(sim, std::move(monitors))) {}
+    /// Starts the program on one 1920 × 1080 monitor (or the monitors given first). Pages
+    /// say they are ready as soon as they load, unless `pages_say_ready` is false.
+    explicit Program(std::vector<fw::Monitor> monitors = {{"A", {1920, 1080}, {0, 0}, 1.0}},
+                     bool pages_say_ready = true)
+        : sim(), app(start(sim, std::move(monitors), pages_say_ready)) {}
 
     /// Calls as the page of `from` does, giving the body time for its pauses.
     tavrel_test::CallResult call(const std::string& name, const fw::Json& args = fw::Json::object(),
@@ -31,7 +33,8 @@ struct Program {
     std::vector<std::string> scripts(const std::string& label, std::size_t skip = 0) const;
 
 private:
-    static fw::AppHandle start(tavrel_test::SimHarness& sim, std::vector<fw::Monitor> monitors);
+    static fw::AppHandle start(tavrel_test::SimHarness& sim, std::vector<fw::Monitor> monitors,
+                               bool pages_say_ready);
 };
 
 }  // namespace tavrel_desktop::testing

@@ -36,5 +36,24 @@ TEST(WholeRoad, PenFromItsHotkeyThenClearCanvas) {
     EXPECT_EQ(p.sim.labels(), (std::vector<std::string>{"cursor", "toolbar", "canvas"}));
 }
 
+// Right after start-up the toolbar page may still be loading its code: a hotkey pressed
+// then acts once the page has defined what the host's script calls, and so after a reload.
+TEST(WholeRoad, AToolHotkeyPressedWhileTheToolbarPageLoadsActsWhenItIsReady) {
+    Program p({{"A", {1920, 1080}, {0, 0}, 1.0}}, false);
+    EXPECT_TRUE(p.sim.press("Ctrl+2"));
+    EXPECT_EQ(p.scripts("toolbar"), std::vector<std::string>{});
+    EXPECT_TRUE(p.sim.invoke("toolbar", "plugin:page|ready").ok());
+    EXPECT_EQ(p.scripts("toolbar"), std::vector<std::string>{"window.switchTool('hotkey_tool_darw')"});
+
+    p.sim.backend().reload_page(p.window("toolbar").id);
+    EXPECT_TRUE(p.sim.press("Ctrl+4"));
+    EXPECT_TRUE(p.sim.press("Ctrl+2"));
+    EXPECT_EQ(p.scripts("toolbar").size(), 1u);
+    EXPECT_TRUE(p.sim.invoke("toolbar", "plugin:page|ready").ok());
+    EXPECT_EQ(p.scripts("toolbar", 1),
+              (std::vector<std::string>{"window.switchTool('hotkey_tool_arrow')",
+                                        "window.switchTool('hotkey_tool_darw')"}));
+}
+
 }  // namespace
 }  // namespace tavrel_desktop

@@ -133,6 +133,7 @@ void FakeBackend::create_window(uint64_t id, const WindowBuilder& builder, const
         windows_[id] = created;
     }
     record(id, "create " + builder.label);
+    if (pages_say_ready) host_->page_ready(id);
 }
 
 void FakeBackend::close_window(uint64_t id) {

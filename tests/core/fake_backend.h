@@ -43,6 +43,8 @@ public:
     std::vector<std::string> grabs;
     std::optional<int> exit_code;
     bool tray_shown = false;
+    /// Whether a window's page says it is ready as soon as the window is built.
+    bool pages_say_ready = true;
 
     void attach(BackendHost& host) override { host_ = &host; }
     bool is_main_thread() const override { return std::this_thread::get_id() == main_; }

@@ -110,6 +110,13 @@ read_screen_size() {
 }
 # The colour of the screen's pixel at ($1, $2), as the compositor painted it.
 screen_colour_at() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
+# True when the pixel ($2, $3) inside window $1 is white: that window's page has painted there.
+white_in() {
+  local x y
+  read -r x y _ <<<"$(geometry_of "$1")" &&
+    [ "$(import -window root -crop "1x1+$((x + $2))+$((y + $3))" png:- |
+         convert - -format '%[fx:int(255 * min(r, min(g, b)))]' info:)" -ge 254 ]
+}
 # Saves the screen's area $1 (WIDTHxHEIGHT+X+Y) as the PNG file $2.
 save_screen_area() { import -window root -crop "$1" +repage "$2"; }
 # True when the screen's area $1 differs from the picture $2 (saved from it) in at least
@@ -165,12 +172,15 @@ close_settings() {
   read -r sx sy sw _ _ < <(geometry_of settings) && xdotool mousemove $((sx + sw - 22)) $((sy + 20)) click 1
 }
 features_shown() {
-  local sx sy at=870 colour=5652cb
-  [ "${1:-on}" = on ] || { at=872; colour=616161; }
+  local sx sy
   read -r sx sy _ _ _ < <(geometry_of settings) &&
-    xdotool mousemove $((sx + 84)) $((sy + 114)) click 1 && sleep 0.5 &&
-    import -window root "$out/settings_screen.png" &&
-    [ "$(colour_difference "$out/settings_screen.png" 1 1 $((sx + at)) $((sy + 216)) "$colour")" -le 24 ]
+    xdotool mousemove $((sx + 84)) $((sy + 114)) click 1 && wait_for 2 pointer_switch_is "${1:-on}" "$sx" "$sy"
+}
+pointer_switch_is() {  # pointer_switch_is on|off SETTINGS_X SETTINGS_Y
+  local at=870 colour=5652cb
+  [ "$1" = on ] || { at=872; colour=616161; }
+  import -window root "$out/settings_screen.png" &&
+    [ "$(colour_difference "$out/settings_screen.png" 1 1 $(($2 + at)) $(($3 + 216)) "$colour")" -le 24 ]
 }
 # Clicks at ($1, $2) in the settings window, such as on "功能设置"'s switches
 # "显示系统指针" (884, 216) and "显示悬浮工具栏" (884, 428).
@@ -181,4 +191,4 @@ click_in_settings() {
 toggle_system_pointer() { click_in_settings 884 216 && move_to_spot; }
 # The skin card "醒目箭头" (488, 210); the page may still be loading, so click until the
 # pointer overlay shows the skin.
-choose_arrow_skin() { click_in_settings 488 210 && sleep 0.5 && shown cursor; }
+choose_arrow_skin() { click_in_settings 488 210 && wait_for 2 shown cursor; }

@@ -15,6 +15,7 @@
 #include "fw/app.h"
 #include "fw/backend.h"
 #include "fw/config.h"
+#include "fw/page_readiness.h"
 #include "fw/paths.h"
 #include "fw/plugin.h"
 #include "fw/shortcuts.h"
@@ -56,7 +57,14 @@ public:
     }
     /// Always queued; the close takes effect at the loop's next turn.
     void close(uint64_t id);
-    /// Runs a script in the window when it still exists; never raises for a gone window.
+    /// A request: runs the script in the window's page once the page is ready (at once
+    /// when it is), in order with other work waiting for the page (PageReadiness).
+    void eval(uint64_t id, std::string script);
+    /// A request: runs `work` on the main thread once the window's page is ready (at once
+    /// when it is), in order with the scripts waiting for it; dropped if the window goes.
+    void when_page_ready(uint64_t id, std::function<void()> work);
+    /// Runs a script in the window when it still exists, ready or not (the answer to a
+    /// call of the page); never raises for a gone window.
     void eval_if_present(uint64_t id, std::string script);
 
     /// Queued to the main thread, guarded, dropped when the core is gone.
@@ -82,6 +90,8 @@ public:
 
     // BackendHost (main thread).
     void page_message(uint64_t window_id, const std::string& text) override;
+    void page_loading(uint64_t window_id) override;
+    void page_ready(uint64_t window_id) override;
     void window_event(uint64_t window_id, const WindowEvent& event) override;
     void window_destroyed(uint64_t window_id) override;
     void tray_event(const TrayEvent& event) override;
@@ -106,6 +116,7 @@ private:
     uint64_t next_id_ = 1;
     bool tray_shown_ = false;
     std::vector<std::unique_ptr<Plugin>> plugins_;
+    PageReadiness pages_;  // main thread only
     InvokeHandler invoke_handler_;
     WindowEventHandler window_handler_;
     TrayEventHandler tray_handler_;

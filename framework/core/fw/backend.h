@@ -31,6 +31,12 @@ public:
     virtual ~BackendHost() = default;
     /// A page posted a call (the text given to `__TAVREL_IPC__.post`).
     virtual void page_message(uint64_t window_id, const std::string& text) = 0;
+    /// The window's view begins to load a document (the first, a reload, a navigation):
+    /// the host's scripts for it wait until the new page says it is ready.
+    virtual void page_loading(uint64_t window_id) { (void)window_id; }
+    /// The window's page says it is ready for the host's scripts (a page of ours says it
+    /// with the call `plugin:page|ready`; a simulated page may say it directly).
+    virtual void page_ready(uint64_t window_id) { (void)window_id; }
     virtual void window_event(uint64_t window_id, const WindowEvent& event) = 0;
     /// The window is gone (closed by a request, by the user or by the system).
     virtual void window_destroyed(uint64_t window_id) = 0;

@@ -60,8 +60,13 @@ public:
     /// Takes every key press for this window (global hotkeys included) or gives it back.
     /// The system ends the grab when the window is hidden or closed.
     void set_keyboard_grab(bool grab) const;
-    /// Runs a script in the page; not waited for, its result and errors are ignored.
+    /// Runs a script in the page; not waited for, its result and errors are ignored. While
+    /// the page loads (until it says it is ready, docs/bridge.md) the script waits, and
+    /// scripts run in the order given.
     void eval(const std::string& script) const;
+    /// Runs `code` on the main thread once the page has said it is ready (at once when it
+    /// has), in order with the scripts waiting for it; dropped if the window goes first.
+    void when_page_ready(std::function<void()> code) const;
     /// Runs code with the page's web view on the main thread (a request).
     void with_webview(std::function<void(WebView&)> code) const;
     /// Always queued; takes effect at the loop's next turn.

@@ -27,6 +27,9 @@ public:
 
     // What the system reports, raised on the main thread at the next pump.
     void deliver_page_message(uint64_t window_id, const std::string& text);
+    /// The window's page loads anew (a reload): it is not ready until it says so, at
+    /// once when the desktop's pages say it by themselves.
+    void reload_page(uint64_t window_id);
     /// A press of a chord: reaches the program only while it holds the grab and none of
     /// its windows holds the keyboard.
     bool press(const Accelerator& chord);

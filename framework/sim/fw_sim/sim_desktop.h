@@ -70,6 +70,12 @@ public:
     void set_key_down(int virtual_key, bool down);
     void set_text_scale(TextScale scale);
 
+    // Pages of our windows.
+    /// Whether a page says it is ready as soon as it has loaded (the default); when not,
+    /// the host's scripts for it wait until the test sends `plugin:page|ready` as the page.
+    void set_pages_say_ready(bool say);
+    bool pages_say_ready() const;
+
     // Screen capture.
     void set_capture_fails(bool fails);
     void set_capture_format(PixelFormat format);
@@ -186,7 +192,7 @@ private:
     std::map<std::pair<Hwnd, int>, int32_t> window_longs_;
     std::map<int, KeyState> keys_;
     TextScale text_scale_;
-    bool capture_fails_ = false, set_window_pos_fails_ = false;
+    bool capture_fails_ = false, set_window_pos_fails_ = false, pages_say_ready_ = true;
     PixelFormat capture_format_ = PixelFormat::Bgrx8;
     std::vector<nlohmann::ordered_json> calls_;
     std::vector<SetWindowPosCall> set_window_pos_calls_;

@@ -194,10 +194,14 @@ describe('window.switchTool', () => {
       await page.reload()
       await page.waitForFunction(() => typeof window.switchTool === 'function', null, { polling: 50 })
       await listener.evaluate(() => window.__heard.splice(0))
-      await page.evaluate((action) => window.switchTool(action), name)
+      // The marker posted after the call arrives after every message the call posted.
+      await page.evaluate((action) => {
+        window.switchTool(action)
+        new BroadcastChannel('pencil-channel').postMessage({ name: 'end-of-case' })
+      }, name)
       assert.deepEqual(await record(page, 'toolbar'), { ...start_record, ...change }, name)
-      await listener.waitForTimeout(messages.length ? 100 : 20)
-      assert.deepEqual(await listener.evaluate(() => window.__heard), messages, name)
+      await listener.waitForFunction(() => window.__heard.includes('end-of-case'), null, { polling: 10 })
+      assert.deepEqual(await listener.evaluate(() => window.__heard), [...messages, 'end-of-case'], name)
     }
     assert.deepEqual(await calls(page), [])
     await Promise.all([page.close(), listener.close()])

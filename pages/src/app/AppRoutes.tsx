@@ -1,5 +1,6 @@
 import { lazy, Suspense } from 'react'
 import { Route, Routes } from 'react-router'
+import { SaysReady } from './SaysReady'
 
 // One route per window label; each route's code loads only in its own window.
 const Toolbar = lazy(() => import('../routes/toolbar/ToolbarPage'))
@@ -18,22 +19,24 @@ const HotkeyConflict = lazy(() => import('../routes/hotkey_conflict/HotkeyConfli
 export function AppRoutes() {
   return (
     <Suspense fallback={null}>
-      <Routes>
-        <Route path="/toolbar" element={<Toolbar />} />
-        <Route path="/toolbar/more" element={<ToolbarMore />} />
-        <Route path="/canvas" element={<Canvas />} />
-        <Route path="/cursor" element={<Cursor />} />
-        <Route path="/context_menu" element={<ContextMenu />} />
-        <Route path="/spotlight" element={<Spotlight />} />
-        <Route path="/magnifier" element={<Magnifier />} />
-        <Route path="/screenshot" element={<Screenshot />} />
-        <Route path="/countdown" element={<Countdown />} />
-        <Route path="/settings" element={<Settings />} />
-        <Route path="/settings/:page" element={<Settings />} />
-        <Route path="/update" element={<Update />} />
-        <Route path="/hotkey_conflict" element={<HotkeyConflict />} />
-        <Route path="*" element={null} />
-      </Routes>
+      <SaysReady>
+        <Routes>
+          <Route path="/toolbar" element={<Toolbar />} />
+          <Route path="/toolbar/more" element={<ToolbarMore />} />
+          <Route path="/canvas" element={<Canvas />} />
+          <Route path="/cursor" element={<Cursor />} />
+          <Route path="/context_menu" element={<ContextMenu />} />
+          <Route path="/spotlight" element={<Spotlight />} />
+          <Route path="/magnifier" element={<Magnifier />} />
+          <Route path="/screenshot" element={<Screenshot />} />
+          <Route path="/countdown" element={<Countdown />} />
+          <Route path="/settings" element={<Settings />} />
+          <Route path="/settings/:page" element={<Settings />} />
+          <Route path="/update" element={<Update />} />
+          <Route path="/hotkey_conflict" element={<HotkeyConflict />} />
+          <Route path="*" element={null} />
+        </Routes>
+      </SaysReady>
     </Suspense>
   )
 }

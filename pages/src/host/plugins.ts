@@ -33,6 +33,8 @@ export const updater = {
   download_and_install: () => post_call<null>('plugin:updater|download_and_install'),
 }
 
+/** Tells the framework the page has defined what the host's scripts call: they run from now on. */
+export const say_ready = () => post_call<null>('plugin:page|ready')
 export const open_url = (url: string) => post_call<null>('plugin:opener|open_url', { url })
 export const restart = () => post_call<never>('plugin:process|restart')
 export const app_version = () => post_call<string>('plugin:app|version')

@@ -31,3 +31,19 @@ export const mouse_defaults: MouseRecord = {
 }
 
 export const mouse_atom = record_atom<MouseRecord>('mouse', mouse_defaults)
+
+/** Side of the pointer overlay in pixels for the size setting p (percent). */
+export function cursor_size(percent: number): number {
+  return Math.round(24 + (percent * 576) / 100)
+}
+
+/** CSS transform that mirrors the image for its position. */
+export function mirror_transform(position: string): string {
+  const mirrors: Record<SkinPosition, string> = {
+    'top-left': 'none',
+    'top-right': 'scaleX(-1)',
+    'bottom-left': 'scaleY(-1)',
+    'bottom-right': 'scale(-1, -1)',
+  }
+  return mirrors[position as SkinPosition] ?? 'none'
+}

@@ -1,8 +1,7 @@
 import { useAtomValue } from 'jotai'
 import { useEffect } from 'react'
 import { send } from '../../host'
-import { all_skins_atom, find_skin, mouse_atom, toolbar_atom } from '../../settings'
-import { cursor_size } from '../cursor/rules'
+import { all_skins_atom, cursor_size, find_skin, mouse_atom, toolbar_atom } from '../../settings'
 
 /** Runs `effect` once now and again whenever `value` changes (compared as JSON). */
 function useOnChange<T>(value: T, effect: (value: T) => void): void {

@@ -2,8 +2,8 @@ import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
 import { useEffect, useMemo, useRef, useState } from 'react'
 import { convertFileSrc, send, usePageFunction } from '../../host'
-import { all_skins_atom, find_skin, mouse_atom, type Skin } from '../../settings'
-import { TapCounter, mirror_transform, pressed_image } from './rules'
+import { all_skins_atom, find_skin, mirror_transform, mouse_atom, type Skin } from '../../settings'
+import { TapCounter, pressed_image } from './rules'
 
 const useStyles = makeStyles({
   image: { display: 'block', width: '100%', height: '100%', objectFit: 'contain', pointerEvents: 'none' },

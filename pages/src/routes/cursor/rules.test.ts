@@ -1,19 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { builtin_skins } from '../../skins/builtin'
-import { TapCounter, cursor_size, mirror_transform, pressed_image } from './rules'
-
-describe('cursor_size', () => {
-  it.each([
-    [0, 24],
-    [30, 197],
-    [50, 312],
-    [100, 600],
-    [1, 30],
-    [33, 214],
-  ])('%d %% gives %d px', (percent, size) => {
-    expect(cursor_size(percent)).toBe(size)
-  })
-})
+import { TapCounter, pressed_image } from './rules'
 
 describe('three taps', () => {
   const run = (events: [string, number][]) => {
@@ -117,15 +104,5 @@ describe('skin images', () => {
       expect(s.hotspot.x).toBeGreaterThanOrEqual(0)
       expect(s.hotspot.y).toBeLessThanOrEqual(2000)
     }
-  })
-
-  it.each([
-    ['top-left', 'none'],
-    ['top-right', 'scaleX(-1)'],
-    ['bottom-left', 'scaleY(-1)'],
-    ['bottom-right', 'scale(-1, -1)'],
-    ['Top-Right', 'none'],
-  ])('%s mirrors as %s', (position, transform) => {
-    expect(mirror_transform(position)).toBe(transform)
   })
 })

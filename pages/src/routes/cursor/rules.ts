@@ -1,10 +1,4 @@
-import type { SkinPosition } from '../../settings/mouse'
 import type { Skin, SkinImage } from '../../settings/skins'
-
-/** Side of the pointer overlay in pixels for the size setting p (percent). */
-export function cursor_size(percent: number): number {
-  return Math.round(24 + (percent * 576) / 100)
-}
 
 /** The image a skin shows while `button` ("Left", "Middle", "Right") is held. */
 export function pressed_image(skin: Skin, button: string): string {
@@ -12,17 +6,6 @@ export function pressed_image(skin: Skin, button: string): string {
   return Object.prototype.hasOwnProperty.call(skin.images, key)
     ? (skin.images[key] ?? skin.images.normal)
     : skin.images.normal
-}
-
-/** CSS transform that mirrors the image for its position. */
-export function mirror_transform(position: string): string {
-  const mirrors: Record<SkinPosition, string> = {
-    'top-left': 'none',
-    'top-right': 'scaleX(-1)',
-    'bottom-left': 'scaleY(-1)',
-    'bottom-right': 'scale(-1, -1)',
-  }
-  return mirrors[position as SkinPosition] ?? 'none'
 }
 
 export const TAP_WINDOW_MS = 300

@@ -2,8 +2,7 @@ import { makeStyles, mergeClasses, Radio, RadioGroup, tokens } from '@fluentui/r
 import { CheckmarkCircleFilled, CursorRegular } from '@fluentui/react-icons'
 import { useAtomValue } from 'jotai'
 import { convertFileSrc } from '../../host'
-import { all_skins_atom, mouse_atom, type Skin, type SkinPosition } from '../../settings'
-import { mirror_transform } from '../cursor/rules'
+import { all_skins_atom, mirror_transform, mouse_atom, type Skin, type SkinPosition } from '../../settings'
 import { useRecord } from '../../settings/use_record'
 import { Row, Section, SliderRow } from './rows'
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { context_menu_entries, expand_on_click, more_window_request, more_window_width, tools_of_query } from './rules'
+import { context_menu_entries, expand_on_click, more_window_request, more_window_width } from './rules'
 
 describe('ball click', () => {
   it.each([
@@ -49,14 +49,5 @@ describe('tool pop-up', () => {
 
   it('keeps fractional positions', () => {
     expect(more_window_request(['text', 'note'], 300.5, 40).x).toBe(246.5)
-  })
-
-  it.each([
-    ['?tool=text&tool=note', ['text', 'note']],
-    ['tool=line', ['line']],
-    ['?tool=b&other=1&tool=a', ['b', 'a']],
-    ['', []],
-  ])('reads %j', (query, tools) => {
-    expect(tools_of_query(query)).toEqual(tools)
   })
 })

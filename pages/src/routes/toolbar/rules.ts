@@ -1,5 +1,6 @@
 import type { ContextMenuItem } from '../../host/commands'
 import type { ToolName } from '../../settings/toolbar'
+import { tools_query } from '../../tools/tools_query'
 
 // The toolbar window is 80 px wide collapsed and 618 px expanded; these rules read the
 // page width to tell which it is.
@@ -29,15 +30,10 @@ export function more_window_width(n: number): number {
 export function more_window_request(tools: ToolName[], click_screen_x: number, page_screen_top: number) {
   const width = more_window_width(tools.length)
   return {
-    tools: tools.map((tool) => `tool=${tool}`).join('&'),
+    tools: tools_query(tools),
     width,
     height: MORE_WINDOW_HEIGHT,
     x: click_screen_x - width / 2,
     y: page_screen_top - MORE_WINDOW_RISE,
   }
-}
-
-/** The tools a pop-up was opened with, in order, from its query text. */
-export function tools_of_query(search: string): string[] {
-  return new URLSearchParams(search).getAll('tool')
 }

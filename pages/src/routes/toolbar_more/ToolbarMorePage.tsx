@@ -6,7 +6,7 @@ import { post_message } from '../../settings'
 import { is_tool_name, tool_info } from '../../tools/catalog'
 import { useSurfaceStyles } from '../../ui/surface'
 import { StripButton } from '../../ui/StripButton'
-import { tools_of_query } from '../toolbar/rules'
+import { tools_of_query } from '../../tools/tools_query'
 
 /** The pop-up closes this long after it loses the focus (a click back into it keeps it). */
 const BLUR_CLOSE_MS = 200
