@@ -133,9 +133,15 @@ void create_screenshot_window(const fw::AppHandle& app) {
     const CapturedOverlay captured = capture_for_overlay(app, zoom_left_out);
     fw::WindowBuilder builder = full_monitor_overlay(label::screenshot);
     builder.initialization_script = captured.script;
+    // Shown only once its page listens for keys: an Escape pressed as soon as the zoom is on
+    // the screen would otherwise reach a page still loading and be lost.
+    builder.visible = false;
     const fw::Window zoom = app.build_window(builder);
     fit_to_monitor(zoom, captured.monitor);
-    zoom.set_focus();
+    zoom.when_page_ready([zoom] {
+        zoom.show();
+        zoom.set_focus();
+    });
 }
 
 }  // namespace tavrel_desktop::window

@@ -1,6 +1,7 @@
 // Only the program's own pages reach the host (only on the end-to-end desktop): a view
 // stays on the program's origin, takes no drops, the bridge exists and answers only in our
-// pages, and the local-file scheme serves only its scope, only to our pages.
+// pages, every load a view begins is reported (the page then says when it is ready), and
+// the local-file scheme serves only its scope, only to our pages.
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -30,12 +31,14 @@ namespace fs = std::filesystem;
 
 struct RecordingHost final : BackendHost {
     void page_message(uint64_t, const std::string& text) override { messages.push_back(text); }
+    void page_loading(uint64_t) override { ++loads; }
     void window_event(uint64_t, const WindowEvent&) override {}
     void window_destroyed(uint64_t) override {}
     void tray_event(const TrayEvent&) override {}
     void shortcut_pressed(const Accelerator&) override {}
     void run_event(const RunEvent&) override {}
     std::vector<std::string> messages;
+    int loads = 0;
 };
 
 /// Runs the main loop until `done` holds or `seconds` pass; the final value of `done`.
@@ -138,6 +141,23 @@ TEST_F(PageGuardTest, OurPagesHaveTheBridgeAndReachTheHost) {
                host_.messages.end();
     }));
     backend->close_window(21);
+}
+
+TEST_F(PageGuardTest, EveryLoadIsReportedAndThePageThenSaysItIsReady) {
+    const auto ready_said = [&](long times) {
+        return until([&] {
+            return std::count_if(host_.messages.begin(), host_.messages.end(), [](const std::string& m) {
+                       return m.find(R"("name":"plugin:page|ready")") != std::string::npos;
+                   }) >= times;
+        });
+    };
+    WebKitWebView* view = open_page(24, "/settings");
+    EXPECT_TRUE(ready_said(1));
+    EXPECT_EQ(host_.loads, 1);
+    webkit_web_view_reload(view);
+    EXPECT_TRUE(until([&] { return host_.loads == 2; }));
+    EXPECT_TRUE(ready_said(2));
+    backend->close_window(24);
 }
 
 TEST_F(PageGuardTest, AViewRefusesToLeaveOurOriginAndTakesNoDrops) {

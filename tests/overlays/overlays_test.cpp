@@ -153,9 +153,23 @@ TEST_F(Overlays, OnlyTheScreenZoomLeavesTheSettingsWindowOut) {
     EXPECT_FALSE(h.window("settings")->content_protected);
     const auto zoom = h.window("screenshot");
     ASSERT_TRUE(zoom);
-    EXPECT_TRUE(zoom->builder.visible);
+    EXPECT_TRUE(zoom->visible);
     EXPECT_TRUE(zoom->focused);
     EXPECT_EQ(zoom->size, (fw::PhysicalSize{1920, 1080}));
+}
+
+// Keys reach the zoom's page only once it listens: until its page says it is ready the
+// zoom stays off the screen.
+TEST_F(Overlays, TheScreenZoomShowsWithTheFocusOnceItsPageIsReady) {
+    h.desktop().set_pages_say_ready(false);
+    window::create_screenshot_window(app);
+    h.settle();
+    ASSERT_TRUE(h.window("screenshot"));
+    EXPECT_FALSE(h.window("screenshot")->visible);
+    EXPECT_TRUE(h.invoke("screenshot", "plugin:page|ready").ok());
+    EXPECT_TRUE(h.window("screenshot")->visible);
+    EXPECT_TRUE(h.window("screenshot")->focused);
+    EXPECT_EQ(h.window("screenshot")->size, (fw::PhysicalSize{1920, 1080}));
 }
 
 TEST_F(Overlays, AnOpenScreenZoomIsLeftUnchanged) {

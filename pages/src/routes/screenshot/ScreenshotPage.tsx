@@ -11,6 +11,7 @@ import {
   to_page,
 } from '../../host'
 import { presenter_atom, settings_store, toolbar_atom } from '../../settings'
+import { keep_escape } from './early_escape'
 import { CLOSE_AFTER_MS, ZOOM_MS, wheel_zoom } from './zoom'
 
 const useStyles = makeStyles({
@@ -30,6 +31,7 @@ const useStyles = makeStyles({
 // The page reads the host's globals once, when it loads.
 const start = to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
 const image = screenshot_path()
+const on_escape = keep_escape(window)
 
 /** The screen zoom: the capture enlarged about the pointer, following it until the first click. */
 export default function ScreenshotPage() {
@@ -56,11 +58,10 @@ export default function ScreenshotPage() {
       set_zoom(1)
       window.setTimeout(() => fire(current_window.close), ZOOM_MS + CLOSE_AFTER_MS)
     }
-    const key = (event: KeyboardEvent) => event.key === 'Escape' && leave()
-    window.addEventListener('keydown', key)
+    const stop_hearing = on_escape(leave)
     window.addEventListener('contextmenu', leave)
     return () => {
-      window.removeEventListener('keydown', key)
+      stop_hearing()
       window.removeEventListener('contextmenu', leave)
     }
   }, [])
