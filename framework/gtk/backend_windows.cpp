@@ -71,12 +71,8 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     const bool resized = !(size == window->last_size);
     window->last_position = position;
     window->last_size = size;
-    // A fixed window has the size last asked for: the window manager's report of an
-    // earlier size can come after a new one was asked.
-    if (window->resizable) {
-        window->width = event->width;
-        window->height = event->height;
-    }
+    window->width = event->width;
+    window->height = event->height;
     if (moved) ref->backend->host().window_event(ref->id, Moved{});
     if (resized) ref->backend->host().window_event(ref->id, Resized{});
     return FALSE;

@@ -46,9 +46,8 @@ struct NativeWindow {
     bool show_after_remap = false;
     bool focus_after_remap = false;
     bool fullscreen = false;
-    /// The size last asked for, in GTK's pixels, or for a resizable window the one the
-    /// window manager reported since: GTK applies a resize later, and the queries answer
-    /// with what was asked at once.
+    /// The size last asked for or reported by the window manager, in GTK's pixels: GTK
+    /// applies a resize later, and the queries answer with what was asked at once.
     int width = 0, height = 0;
     /// Where the window was when hidden: a window mapped again is placed anew by the window
     /// manager unless it is told where.
