@@ -6,6 +6,12 @@
 //       SIZE x SIZE, the first at (X, Y); prints the wall-clock time (nanoseconds since
 //       the epoch, as `date +%s%N`) of the first view's load finished, then "loaded" when
 //       every view has loaded, and runs until it is ended.
+//   bench_bare_webview overlay RUNS           a full-screen view of the tiny page, RUNS times
+//       each way: made new (view, page load and window at once) and made ahead (loaded
+//       hidden, then only shown); prints per run and the medians the milliseconds from the
+//       start to the page's colour on the screen's centre (the screen read as a person sees
+//       it, through the compositor). Another view of the process stays open throughout, as
+//       the program's toolbar does.
 //   bench_bare_webview round-trip CALLS       a page posts CALLS messages to a script
 //       message handler, each when the previous is answered by a script run in the page
 //       (as the program's bridge does); prints the median and 99th percentile of the time
@@ -40,7 +46,7 @@ long long now_ns() {
 }
 
 // Transparent, as the program's windows are: what first shows on the screen is the page.
-GtkWidget* window_with(WebKitWebView* view, int x, int y, int size) {
+GtkWidget* window_with(WebKitWebView* view, int x, int y, int size, bool show = true) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window)))
         gtk_widget_set_visual(window, rgba);
@@ -51,7 +57,10 @@ GtkWidget* window_with(WebKitWebView* view, int x, int y, int size) {
     gtk_window_set_default_size(GTK_WINDOW(window), size, size);
     gtk_window_move(GTK_WINDOW(window), x, y);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    gtk_widget_show_all(window);
+    if (show)
+        gtk_widget_show_all(window);
+    else
+        gtk_widget_show(GTK_WIDGET(view));  // the window stays unmapped until shown
     return window;
 }
 
@@ -80,6 +89,103 @@ int run_views(int count, int x, int y, int size) {
         webkit_web_view_load_html(view, tiny_page, "http://localhost/");
     }
     gtk_main();
+    return 0;
+}
+
+constexpr guint32 page_colour = 0x2a6fdb;
+
+double ms_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the main loop until `done` holds, looking every millisecond; false after `seconds`.
+template <class Done> bool spin_until(Done done, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (ms_since(start) > seconds * 1000) return false;
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        g_usleep(1000);
+    }
+    return true;
+}
+
+void set_when_loaded(WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
+    if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
+}
+
+bool centre_shows_page() {
+    GdkWindow* root = gdk_get_default_root_window();
+    GdkPixbuf* pixel = gdk_pixbuf_get_from_window(root, gdk_window_get_width(root) / 2,
+                                                  gdk_window_get_height(root) / 2, 1, 1);
+    if (!pixel) return false;
+    const guchar* p = gdk_pixbuf_get_pixels(pixel);
+    const guint32 colour = (guint32{p[0]} << 16) | (guint32{p[1]} << 8) | p[2];
+    g_object_unref(pixel);
+    return colour == page_colour;
+}
+
+// One full-screen view of the tiny page, related to `base`; shown unless `hidden`.
+GtkWidget* full_screen_page(WebKitWebView* base, bool hidden, bool* loaded) {
+    auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(base));
+    g_signal_connect(view, "load-changed", G_CALLBACK(set_when_loaded), loaded);
+    GdkWindow* root = gdk_get_default_root_window();
+    GtkWidget* window = window_with(view, 0, 0, gdk_window_get_width(root), !hidden);
+    if (hidden) gtk_widget_realize(window);  // as the program makes its windows ahead
+    gtk_window_resize(GTK_WINDOW(window), gdk_window_get_width(root), gdk_window_get_height(root));
+    webkit_web_view_load_html(view, tiny_page, "http://localhost/");
+    return window;
+}
+
+// Milliseconds from the start to the page painted, made new or made ahead; -1 when it never showed.
+double overlay_paint(WebKitWebView* base, bool ahead) {
+    bool loaded = false;
+    GtkWidget* window = nullptr;
+    if (ahead) {
+        window = full_screen_page(base, true, &loaded);
+        spin_until([&] { return loaded; }, 30);
+        spin_until([] { return false; }, 0.5);  // settled, as a window made ahead long before
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (ahead)
+        gtk_widget_show(window);
+    else
+        window = full_screen_page(base, false, &loaded);
+    const bool painted = spin_until(centre_shows_page, 30);
+    const double took = ms_since(start);
+    gtk_widget_destroy(window);
+    spin_until([] { return !centre_shows_page(); }, 30);
+    spin_until([] { return false; }, 0.5);
+    return painted ? took : -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int run_overlay(int runs) {
+    auto* base = WEBKIT_WEB_VIEW(webkit_web_view_new());
+    bool loaded = false;
+    g_signal_connect(base, "load-changed", G_CALLBACK(set_when_loaded), &loaded);
+    window_with(base, 0, 0, 40);
+    webkit_web_view_load_html(base, tiny_page, "http://localhost/");
+    spin_until([&] { return loaded; }, 30);
+    std::vector<double> made_new, made_ahead;
+    for (int run = 1; run <= runs; ++run) {
+        made_new.push_back(overlay_paint(base, false));
+        made_ahead.push_back(overlay_paint(base, true));
+        std::printf("run %d: new %.1f ms, ahead %.1f ms\n", run, made_new.back(), made_ahead.back());
+        std::fflush(stdout);
+    }
+    const auto range = [](const std::vector<double>& v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f-%.1f", *std::min_element(v.begin(), v.end()),
+                      *std::max_element(v.begin(), v.end()));
+        return std::string(text);
+    };
+    std::printf("median: new %.1f ms (%s), ahead %.1f ms (%s)\n", median(made_new),
+                range(made_new).c_str(), median(made_ahead), range(made_ahead).c_str());
     return 0;
 }
 
@@ -135,6 +241,8 @@ int main(int argc, char** argv) {
     if (mode == "views" && argc == 6)
         return run_views(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (mode == "round-trip" && argc == 3) return run_round_trip(std::max(2, std::atoi(argv[2])));
-    std::fprintf(stderr, "usage: bench_bare_webview views COUNT X Y SIZE | round-trip CALLS\n");
+    if (mode == "overlay" && argc == 3) return run_overlay(std::max(1, std::atoi(argv[2])));
+    std::fprintf(stderr,
+                 "usage: bench_bare_webview views COUNT X Y SIZE | overlay RUNS | round-trip CALLS\n");
     return 2;
 }

@@ -9,10 +9,14 @@
 #      of one core, over 10 s with the pointer still and 10 s while it moves, with a skin
 #      shown and 0, 20 or 100 other windows open (the ratio to none is the anchor), and
 #      without a skin;
-#   3. Ctrl+7 to the lens painted on the screen (also with WebKit's accelerated compositing
-#      off, for reference: under Xvfb it runs on a software renderer).
-# Medians of several runs.   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in
-# build/default/bench; SIZES="1920x1080" for one screen size only)
+#   3. each overlay's hotkey to the overlay painted on the screen: the magnifier's lens
+#      (Ctrl+7, also with WebKit's accelerated compositing off, for reference: under Xvfb
+#      it runs on a software renderer), the spotlight (Ctrl+8), the screen zoom (Ctrl+1);
+#      the first open after start-up and the later ones; beside them, in the same run, a
+#      bare full-screen view made new and one made ahead and only shown (the anchors).
+# Medians of several runs, with their range and the load average.
+#   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in build/default/bench;
+#   SIZES="1920x1080" for one screen size only; PARTS="3" for some parts only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${TAVREL_BENCH_ON_DESKTOP:-}" ]; then
@@ -31,12 +35,14 @@ trap 'rm -rf "$out"' EXIT
 echo "== $(xdpyinfo | awk '/dimensions:/ {print $2}')"
 
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+part() { [[ " ${PARTS:-1 2 3} " == *" $1 "* ]]; }
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", (b - a) / 1000}'; }
 kilobytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN {printf "%.0f", b / 1000}'; }
 
-# 1 (b): each capture program once per round, the rounds one after another.
 declare -A took rounds
+if part 1; then
+# 1 (b): each capture program once per round, the rounds one after another.
 tools=(ours_png scrot_png maim_png ours_jpeg scrot_jpeg)
 run_tool() {
   case $1 in
@@ -65,6 +71,7 @@ for tool in "${tools[@]}"; do
 done
 echo "  ours inside the process (capture and write only): PNG $(median $(cat "$out/inside_png")) ms, JPEG $(median $(cat "$out/inside_jpeg")) ms"
 echo "  ratios (ours / theirs): PNG/scrot $(ratio ours_png scrot_png), PNG/maim $(ratio ours_png maim_png), JPEG/scrot $(ratio ours_jpeg scrot_jpeg)"
+fi
 
 # Starts the program ($1: extra environment) with a fresh home that has started it before
 # (no first-start window or help page); $2 names a skin to choose first, if any.
@@ -86,15 +93,23 @@ start_tavrel() {
   sleep 5  # the start-up pages load
 }
 
-# 1 (a) and 3: the magnifier's hotkey, seven times.
-start_tavrel ""
-echo "1a, 3. Ctrl+7 in the running program, from the key press:"
-"$bench/bench_desktop_magnifier" "$data_dir" 7 | sed 's/^/  /'
-stop_program
-start_tavrel "WEBKIT_DISABLE_COMPOSITING_MODE=1"
-echo "3. for reference, with WebKit's accelerated compositing off:"
-"$bench/bench_desktop_magnifier" "$data_dir" 5 | sed -n 's/^median/  median/p'
-stop_program
+# 1 (a) and 3: each overlay's hotkey seven times, on a program started for it (the first
+# run is the first open); the anchors, then the lens without compositing.
+if part 1 || part 3; then
+  echo "1a, 3. an overlay's hotkey in the running program, from the key press (load average $(cut -d ' ' -f 1-3 /proc/loadavg)):"
+  for overlay in magnifier spotlight zoom; do
+    start_tavrel ""
+    "$bench/bench_desktop_overlay" "$overlay" "$data_dir" 7 | sed 's/^/  /'
+    stop_program
+  done
+  echo "3. anchors: a bare full-screen view of a tiny page, from its start to its colour on the screen:"
+  "$bench/bench_bare_webview" overlay 7 | sed 's/^/  /'
+  start_tavrel "WEBKIT_DISABLE_COMPOSITING_MODE=1"
+  echo "3. for reference, the lens with WebKit's accelerated compositing off:"
+  "$bench/bench_desktop_overlay" magnifier "$data_dir" 5 | sed -n 's/^median/  median/p'
+  stop_program
+  echo "  (load average after: $(cut -d ' ' -f 1-3 /proc/loadavg))"
+fi
 
 # 2: processor time over 10 s with the pointer still, then while it goes round a circle (a
 # step every 10 ms), with 0, 20 and 100 other windows open; the X server's beside it.
@@ -135,6 +150,7 @@ follow() {  # $1: the skin, or empty; $2: the number of other windows
   stop_program
   if [ -n "$windows" ]; then kill "$windows"; wait "$windows" 2>/dev/null || true; fi
 }
+part 2 || exit 0
 for round in 1 2 3; do
   for count in 0 20 100; do follow arrow "$count"; done
   follow "" 0

@@ -9,13 +9,9 @@
 
 namespace fw {
 
-namespace {
-
 std::string page_url(const std::string& route) {
     return "tavrel://localhost" + (route.starts_with('/') ? route : "/" + route);
 }
-
-}  // namespace
 
 AppCore::AppCore(Config config, std::unique_ptr<Backend> backend)
     : config_(std::move(config)),
@@ -71,6 +67,11 @@ Window AppCore::create_window(const WindowBuilder& builder) {
         bool taken = std::any_of(windows_.begin(), windows_.end(),
                                  [&](const WindowEntry& e) { return e.label == builder.label; });
         if (taken) fail("a window labelled " + builder.label + " exists already");
+    }
+    if (const auto kept = take_window_ahead(builder))
+        return Window(shared_from_this(), *kept, builder.label);
+    {
+        std::lock_guard lock(mutex_);
         id = next_id_++;
         windows_.push_back({id, builder.label});
     }

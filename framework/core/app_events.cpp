@@ -43,6 +43,7 @@ void AppCore::window_event(uint64_t window_id, const WindowEvent& event) {
 }
 
 void AppCore::window_destroyed(uint64_t window_id) {
+    if (forget_window_ahead(window_id)) return;
     std::optional<WindowEntry> gone;
     bool last = false;
     {
@@ -62,7 +63,9 @@ void AppCore::window_destroyed(uint64_t window_id) {
     if (last && run_handler_) {
         run_event(RunEvent{ExitRequested{}});
         backend_->stop(0);
+        return;
     }
+    make_window_ahead(gone->label);
 }
 
 void AppCore::tray_event(const TrayEvent& event) {

@@ -37,6 +37,10 @@ Window AppHandle::build_window(const WindowBuilder& builder) const {
     return *built;
 }
 
+void AppHandle::build_window_ahead(const WindowBuilder& builder) const {
+    core_->run_waited([&] { core_->keep_window_ahead(builder); });
+}
+
 void AppHandle::manage_erased(std::type_index type, std::shared_ptr<void> value) const {
     core_->manage(type, std::move(value));
 }

@@ -56,6 +56,7 @@ void route_plugin_call(AppCore& core, CommandCall& call) {
 }  // namespace
 
 void AppCore::page_message(uint64_t window_id, const std::string& text) {
+    if (hold_ahead_message(window_id, text)) return;
     auto window = find_window(window_id);
     if (!window) return;
     std::string refusal;

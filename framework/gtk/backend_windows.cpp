@@ -93,11 +93,13 @@ gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
     return FALSE;
 }
 
-// A document that begins to load is not ready for the host's scripts until it says so.
+// A document that begins to load is not ready for the host's scripts until it says so; a
+// loaded one lets the next window made ahead be built.
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
     if (event == WEBKIT_LOAD_STARTED && ref->backend->find(ref->id))
         ref->backend->host().page_loading(ref->id);
+    if (event == WEBKIT_LOAD_FINISHED) ref->backend->page_loaded(ref->id);
 }
 
 void on_destroy(GtkWidget*, gpointer data) {
@@ -156,29 +158,38 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.view, "load-changed", on_load_changed, this, window.id);
 }
 
-void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
-    if (find(id)) fail("a window with id " + std::to_string(id) + " exists");
-    WebKitUserContentManager* content = make_page_content(builder.label, builder.initialization_script);
+std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const WindowBuilder& builder,
+                                                       const std::string& url, bool ahead) {
+    WebKitUserContentManager* content = make_page_content(builder.label, builder.initialization_script,
+                                                          ahead);
     WebKitWebView* view = web_context().create_view(content, related_view());
     g_object_unref(content);  // the view holds it
     serve_page_messages(view, [this, id](const std::string& text) {
-        if (find(id)) host_->page_message(id, text);
+        if (find(id) || ahead_.contains(id)) host_->page_message(id, text);
     });
     keep_on_own_pages(view);
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    auto& window = *windows_.emplace(id, std::make_unique<NativeWindow>(id, widget, view)).first->second;
+    auto window = std::make_unique<NativeWindow>(id, widget, view);
     gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));
     gtk_widget_show(GTK_WIDGET(view));
-    apply_builder(window, builder);
-    connect_window_signals(window);
-    watch_clicks(window);
-    watch_state(window);
+    apply_builder(*window, builder);
+    // The role names a window for tools and tests: one made ahead is nobody's yet.
+    if (ahead) gtk_window_set_role(window->gtk_window(), nullptr);
+    connect_window_signals(*window);
+    watch_clicks(*window);
+    watch_state(*window);
     gtk_widget_realize(widget);
     const Hwnd xid = gdk_x11_window_get_xid(gtk_widget_get_window(widget));
     desktop_.add_own_window(xid);
     desktop_.set_content_protected(xid, builder.content_protected);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
     webkit_web_view_load_uri(view, address.c_str());
+    return window;
+}
+
+void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
+    if (find(id)) fail("a window with id " + std::to_string(id) + " exists");
+    NativeWindow& window = *windows_.emplace(id, build_native(id, builder, url, false)).first->second;
     if (builder.center) center(id);
     if (builder.visible) show_window(window);
     if (builder.visible && builder.focused) set_focus(id);

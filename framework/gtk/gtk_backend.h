@@ -45,6 +45,9 @@ public:
 
     void create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) override;
     void close_window(uint64_t id) override;
+    bool keeps_windows_ahead() const override { return true; }
+    void create_window_ahead(uint64_t id, const WindowBuilder& builder, const std::string& url) override;
+    bool take_window_ahead(uint64_t id, const WindowBuilder& builder) override;
     void set_size(uint64_t id, PhysicalSize size) override;
     void set_position(uint64_t id, PhysicalPosition position) override;
     void center(uint64_t id) override;
@@ -97,12 +100,21 @@ public:
     /// The pointer is at (`x`, `y`), GTK's screen pixels: a window being dragged follows it,
     /// and the drag ends unless the primary button is still `held`.
     void follow_drag(uint64_t id, double x, double y, bool held);
+    /// A view of ours finished loading its page (`id`: its window, taken or made ahead).
+    void page_loaded(uint64_t id);
 
 private:
     NativeWindow& at(uint64_t id);
     WebContext& web_context();
     WebKitWebView* related_view() const;
     void connect_window_signals(NativeWindow& window);
+    /// A window with its view loading `url`, not shown; `ahead`: one made ahead (its page
+    /// told so, no role until it is taken).
+    std::unique_ptr<NativeWindow> build_native(uint64_t id, const WindowBuilder& builder,
+                                               const std::string& url, bool ahead);
+    /// Builds the next window waiting to be made ahead once no page of ours is loading.
+    void make_ahead_when_idle();
+    bool any_page_loading() const;
     void show_window(NativeWindow& window);
     void apply_click_through(NativeWindow& window, bool on);
     /// Makes the window unmanaged or managed again as its kind and place now ask.
@@ -143,6 +155,15 @@ private:
     std::unique_ptr<XdgAutostart> autostart_;
     std::unique_ptr<WebContext> context_;
     std::map<uint64_t, std::unique_ptr<NativeWindow>> windows_;
+    /// Windows made ahead, hidden and not reported, until the core takes them.
+    std::map<uint64_t, std::unique_ptr<NativeWindow>> ahead_;
+    struct AheadRequest {
+        uint64_t id;
+        WindowBuilder builder;
+        std::string url;
+    };
+    std::vector<AheadRequest> ahead_waiting_;  ///< not built yet, in the order asked
+    unsigned ahead_idle_ = 0;
     bool band_check_pending_ = false;
     /// The window manager was seen to lift an undecorated window that covers a monitor
     /// over keep-above windows: from then on such windows are unmanaged.

@@ -60,6 +60,8 @@ struct NativeWindow {
     /// While the page drags the window with the primary button held: where the window was
     /// when the drag began.
     std::optional<PhysicalPosition> dragged_from;
+    /// Its view has finished loading the page (or failed to).
+    bool page_loaded = false;
     PhysicalPosition last_position{};
     PhysicalSize last_size{};
 };

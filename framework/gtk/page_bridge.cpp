@@ -35,7 +35,7 @@ void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result
 
 }  // namespace
 
-std::string bridge_script(const std::string& label) {
+std::string bridge_script(const std::string& label, bool kept) {
     // The label is written as JSON text, so no label can change what the script does.
     return "(function () {\n"
            "  const channel = window.webkit.messageHandlers." +
@@ -45,6 +45,9 @@ std::string bridge_script(const std::string& label) {
            "    label: " +
            nlohmann::json(label).dump() +
            ",\n"
+           "    kept: " +
+           std::string(kept ? "true" : "false") +
+           ",\n"
            "    post(message) { channel.postMessage(String(message)); },\n"
            "    receive() {},\n"
            "    event() {},\n"
@@ -53,12 +56,18 @@ std::string bridge_script(const std::string& label) {
 }
 
 WebKitUserContentManager* make_page_content(const std::string& label,
-                                            const std::optional<std::string>& init_script) {
+                                            const std::optional<std::string>& init_script, bool kept) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    add_script(content, bridge_script(label));
+    add_script(content, bridge_script(label, kept));
     if (init_script) add_script(content, *init_script);
     webkit_user_content_manager_register_script_message_handler(content, handler_name);
     return content;
+}
+
+std::string opening_script(const std::optional<std::string>& init_script) {
+    return init_script.value_or("") +
+           "\n;window.__TAVREL_IPC__.kept = false;window.__TAVREL_IPC__.event(\"window://opened\", "
+           "null);";
 }
 
 void serve_page_messages(WebKitWebView* view, PageMessageHandler on_message) {

@@ -12,11 +12,16 @@ namespace fw::gtk {
 
 using PageMessageHandler = std::function<void(const std::string& text)>;
 
-/// A content manager holding the bridge (for the window `label`), then the window's own
-/// initialization script; both run before any script of a page of the program's origin,
-/// and in no other document.
+/// A content manager holding the bridge (for the window `label`; `kept`: of a window made
+/// ahead), then the window's own initialization script; both run before any script of a
+/// page of the program's origin, and in no other document.
 WebKitUserContentManager* make_page_content(const std::string& label,
-                                            const std::optional<std::string>& init_script);
+                                            const std::optional<std::string>& init_script,
+                                            bool kept = false);
+
+/// Run in the page of a window made ahead when it is taken: its initialization script,
+/// then the bridge's `kept` turned off and the event "window://opened".
+std::string opening_script(const std::optional<std::string>& init_script);
 
 /// Hands each text posted through the bridge of `view` (made with a content manager of
 /// make_page_content) to `on_message` while the view shows one of the program's pages;
@@ -24,6 +29,6 @@ WebKitUserContentManager* make_page_content(const std::string& label,
 void serve_page_messages(WebKitWebView* view, PageMessageHandler on_message);
 
 /// The bridge script for a window label.
-std::string bridge_script(const std::string& label);
+std::string bridge_script(const std::string& label, bool kept = false);
 
 }  // namespace fw::gtk

@@ -19,6 +19,7 @@
 #include "tray/show_settings.h"
 #include "tray/tray.h"
 #include "window/canvas.h"
+#include "window/overlays.h"
 #include "window/window.h"
 
 namespace tavrel_desktop {
@@ -117,6 +118,7 @@ void setup(fw::AppHandle& app) {
     // without button images, nothing more.
     app.install_mouse_hook([app](const fw::MouseEvent& event) { mouse::on_mouse_event(app, event); });
     fw::log::info(target, "启动成功");
+    window::make_overlays_ahead(app);  // made once the start-up pages have loaded
 }
 
 void panic_hook(const fw::FailureRecord& record) {

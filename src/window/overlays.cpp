@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "fw/clock.h"
 #include "fw/desktop.h"
@@ -9,8 +11,6 @@
 #include "screenshot/capture.h"
 #include "screenshot/protection.h"
 #include "state/toolbar_state.h"
-#include "util/js_string.h"
-#include "util/saturate.h"
 #include "window/frame.h"
 #include "window/hwnd.h"
 #include "window/labels.h"
@@ -42,6 +42,33 @@ fw::WindowBuilder full_monitor_overlay(const std::string& label) {
     return builder;
 }
 
+fw::WindowBuilder spotlight_builder() {
+    fw::WindowBuilder builder = full_monitor_overlay(label::spotlight);
+    builder.position = fw::LogicalPosition{0, 0};
+    builder.resizable = false;
+    builder.closable = false;
+    // Shown only once it is click-through and in place: on X11 a shown window turns
+    // click-through by leaving the window manager, which can undo a move made meanwhile.
+    builder.visible = false;
+    return builder;
+}
+
+fw::WindowBuilder magnifier_builder(std::optional<std::string> script) {
+    fw::WindowBuilder builder = full_monitor_overlay(label::magnifier);
+    builder.initialization_script = std::move(script);
+    builder.visible = false;  // shown topmost by its opener
+    return builder;
+}
+
+fw::WindowBuilder zoom_builder(std::optional<std::string> script) {
+    fw::WindowBuilder builder = full_monitor_overlay(label::screenshot);
+    builder.initialization_script = std::move(script);
+    // Shown only once its page listens for keys: an Escape pressed as soon as the zoom is on
+    // the screen would otherwise reach a page still loading and be lost.
+    builder.visible = false;
+    return builder;
+}
+
 struct CapturedOverlay {
     fw::Monitor monitor;  ///< where the overlay goes
     std::string script;   ///< its page's initialization script
@@ -64,11 +91,10 @@ CapturedOverlay capture_for_overlay(const fw::AppHandle& app, std::span<const st
 
 }  // namespace
 
-std::string overlay_init_script(fw::Point pointer, double scale_factor, const std::string& path) {
-    const int32_t x = util::trunc_to_i32(pointer.x / scale_factor);
-    const int32_t y = util::trunc_to_i32(pointer.y / scale_factor);
-    return "window.mousePosition = {x: " + std::to_string(x) + ", y: " + std::to_string(y) +
-           "};window.screenshot = \"" + util::js_string_body(path) + "\";";
+void make_overlays_ahead(const fw::AppHandle& app) {
+    app.build_window_ahead(spotlight_builder());
+    app.build_window_ahead(magnifier_builder(std::nullopt));
+    app.build_window_ahead(zoom_builder(std::nullopt));
 }
 
 void toggle_spotlight_window(const fw::AppHandle& app) {
@@ -76,14 +102,7 @@ void toggle_spotlight_window(const fw::AppHandle& app) {
         open->close();
         return;
     }
-    fw::WindowBuilder builder = full_monitor_overlay(label::spotlight);
-    builder.position = fw::LogicalPosition{0, 0};
-    builder.resizable = false;
-    builder.closable = false;
-    // Shown only once it is click-through and in place: on X11 a shown window turns
-    // click-through by leaving the window manager, which can undo a move made meanwhile.
-    builder.visible = false;
-    const fw::Window spotlight = app.build_window(builder);
+    const fw::Window spotlight = app.build_window(spotlight_builder());
     apply_text_scale_zoom(spotlight);
     extend_frame(spotlight);
     spotlight.set_ignore_cursor_events(true);  // every mouse event reaches the windows beneath
@@ -106,10 +125,7 @@ void toggle_magnifier_window(const fw::AppHandle& app) {
         return;
     }
     const CapturedOverlay captured = capture_for_overlay(app, magnifier_left_out);
-    fw::WindowBuilder builder = full_monitor_overlay(label::magnifier);
-    builder.initialization_script = captured.script;
-    builder.visible = false;  // shown topmost below
-    const fw::Window magnifier = app.build_window(builder);
+    const fw::Window magnifier = app.build_window(magnifier_builder(captured.script));
     fit_to_monitor(magnifier, captured.monitor);
     apply_text_scale_zoom(magnifier);
     extend_frame(magnifier);
@@ -131,12 +147,7 @@ void magnifier_refocus(const fw::AppHandle& app, fw::Hwnd handle, uint32_t flags
 void create_screenshot_window(const fw::AppHandle& app) {
     if (app.get_window(label::screenshot)) return;
     const CapturedOverlay captured = capture_for_overlay(app, zoom_left_out);
-    fw::WindowBuilder builder = full_monitor_overlay(label::screenshot);
-    builder.initialization_script = captured.script;
-    // Shown only once its page listens for keys: an Escape pressed as soon as the zoom is on
-    // the screen would otherwise reach a page still loading and be lost.
-    builder.visible = false;
-    const fw::Window zoom = app.build_window(builder);
+    const fw::Window zoom = app.build_window(zoom_builder(captured.script));
     fit_to_monitor(zoom, captured.monitor);
     zoom.when_page_ready([zoom] {
         zoom.show();

@@ -2,8 +2,6 @@
 // The full-monitor overlays: the spotlight, the magnifier and the screen zoom. The last
 // two show a still capture of the monitor under the pointer, taken with our own overlays
 // left out of it.
-#include <string>
-
 #include "fw/app.h"
 #include "fw/geometry.h"
 #include "fw/native.h"
@@ -27,8 +25,7 @@ void magnifier_refocus(const fw::AppHandle& app, fw::Hwnd handle, uint32_t flags
 /// Captures, then opens the screen zoom; nothing when it is open.
 void create_screenshot_window(const fw::AppHandle& app);
 
-/// The pages' globals: the pointer in desktop coordinates divided by the monitor's scale
-/// factor, and the capture file's path written as a JavaScript string.
-std::string overlay_init_script(fw::Point pointer, double scale_factor, const std::string& path);
+/// Has the three overlays' windows made ahead, so that each opens at once.
+void make_overlays_ahead(const fw::AppHandle& app);
 
 }  // namespace tavrel_desktop::window

@@ -136,6 +136,31 @@ void FakeBackend::create_window(uint64_t id, const WindowBuilder& builder, const
     if (pages_say_ready) host_->page_ready(id);
 }
 
+void FakeBackend::create_window_ahead(uint64_t id, const WindowBuilder& builder, const std::string& url) {
+    {
+        std::lock_guard lock(mutex_);
+        FakeWindow made;
+        made.builder = builder;
+        made.url = url;
+        made.visible = false;
+        windows_[id] = made;
+    }
+    record(id, "ahead " + builder.label);
+}
+
+bool FakeBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
+    record(id, "take " + builder.label);
+    std::lock_guard lock(mutex_);
+    if (!ahead_ready) {
+        windows_.erase(id);
+        return false;
+    }
+    windows_.at(id).builder = builder;
+    windows_.at(id).visible = builder.visible;
+    if (pages_say_ready) host_->page_ready(id);
+    return true;
+}
+
 void FakeBackend::close_window(uint64_t id) {
     {
         std::lock_guard lock(mutex_);

@@ -43,6 +43,9 @@ public:
     std::vector<std::string> grabs;
     std::optional<int> exit_code;
     bool tray_shown = false;
+    /// Whether windows are made ahead, and whether one made ahead is ready to be taken.
+    bool keeps_ahead = false;
+    bool ahead_ready = true;
     /// Whether a window's page says it is ready as soon as the window is built.
     bool pages_say_ready = true;
 
@@ -62,6 +65,9 @@ public:
 
     void create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) override;
     void close_window(uint64_t id) override;
+    bool keeps_windows_ahead() const override { return keeps_ahead; }
+    void create_window_ahead(uint64_t id, const WindowBuilder& builder, const std::string& url) override;
+    bool take_window_ahead(uint64_t id, const WindowBuilder& builder) override;
     void set_size(uint64_t id, PhysicalSize size) override;
     void set_position(uint64_t id, PhysicalPosition position) override;
     void center(uint64_t id) override { record(id, "center"); }

@@ -180,7 +180,15 @@ PrivateXServer::~PrivateXServer() {
         unsetenv("DISPLAY");
     else
         setenv("DISPLAY", previous_display_.c_str(), 1);
-    kill(pid_, SIGTERM);
+    // A SIGTERM that arrives while the server is still entering its main loop is
+    // forgotten, so it is sent again until the server has gone.
+    using namespace std::chrono_literals;
+    for (int tries = 0; tries < 100; ++tries) {
+        if (tries % 10 == 0) kill(pid_, SIGTERM);
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "state/toolbar_state.h"
 #include "util/js_string.h"
 #include "window/overlays.h"
+#include "window/page_scripts.h"
 
 namespace {
 

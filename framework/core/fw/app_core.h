@@ -22,6 +22,9 @@
 
 namespace fw {
 
+/// The address of a page of the program's origin.
+std::string page_url(const std::string& route);
+
 class AppCore : public BackendHost, public std::enable_shared_from_this<AppCore> {
 public:
     AppCore(Config config, std::unique_ptr<Backend> backend);
@@ -41,6 +44,8 @@ public:
     bool has_window(uint64_t id) const;
     /// Main thread only (AppHandle::build_window takes care of that).
     Window create_window(const WindowBuilder& builder);
+    /// Main thread only: from now on keeps a window of the label made ahead.
+    void keep_window_ahead(const WindowBuilder& builder);
 
     // The main-thread rule.
     /// A request: at once on the main thread (Failure when the window is gone), otherwise
@@ -103,7 +108,20 @@ private:
         uint64_t id;
         std::string label;
     };
+    /// A window made ahead, and the messages its page posted before it was taken.
+    struct AheadEntry {
+        uint64_t id;
+        WindowBuilder builder;
+        std::vector<std::string> held;
+    };
     void require_window(uint64_t id) const;
+    void make_window_ahead(const std::string& label);
+    /// The window made ahead for `builder`, moved into the table, or none.
+    std::optional<uint64_t> take_window_ahead(const WindowBuilder& builder);
+    /// True when the message came from a window made ahead (it is then held).
+    bool hold_ahead_message(uint64_t window_id, const std::string& text);
+    /// True when the window was one made ahead (it is then forgotten).
+    bool forget_window_ahead(uint64_t window_id);
     AppHandle handle() { return AppHandle(shared_from_this()); }
 
     Config config_;
@@ -112,6 +130,8 @@ private:
     GlobalShortcutManager shortcuts_;
     mutable std::mutex mutex_;          // guards windows_, states_, next_id_, tray_shown_
     std::vector<WindowEntry> windows_;  // in build order
+    std::map<std::string, WindowBuilder> wanted_ahead_;  // by label, for as long as the program runs
+    std::vector<AheadEntry> ahead_;                      // made ahead, not yet taken
     std::map<std::type_index, std::shared_ptr<void>> states_;
     uint64_t next_id_ = 1;
     bool tray_shown_ = false;

@@ -76,6 +76,22 @@ public:
     // Windows (main thread only). `url` is the page address inside the pages' origin.
     virtual void create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) = 0;
     virtual void close_window(uint64_t id) = 0;
+    /// Whether this backend keeps windows made ahead (the two calls below).
+    virtual bool keeps_windows_ahead() const { return false; }
+    /// A window made ahead: built hidden, its page loaded once the backend has nothing else
+    /// to do, its events not reported (its page's messages are).
+    virtual void create_window_ahead(uint64_t id, const WindowBuilder& builder, const std::string& url) {
+        (void)id, (void)builder, (void)url;
+    }
+    /// Hands a window made ahead over as create_window would have built it with `builder`
+    /// (made ahead with the same settings but its script and visibility): placed, shown when
+    /// visible, then its page given the initialization script and told it is open. False
+    /// when it is not ready to be handed over (its page has not loaded): it is then gone,
+    /// with no event.
+    virtual bool take_window_ahead(uint64_t id, const WindowBuilder& builder) {
+        (void)id, (void)builder;
+        return false;
+    }
     virtual void set_size(uint64_t id, PhysicalSize size) = 0;
     virtual void set_position(uint64_t id, PhysicalPosition position) = 0;
     virtual void center(uint64_t id) = 0;

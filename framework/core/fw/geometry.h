@@ -8,9 +8,11 @@ namespace fw {
 
 struct LogicalPosition {
     double x = 0, y = 0;
+    bool operator==(const LogicalPosition&) const = default;
 };
 struct LogicalSize {
     double width = 0, height = 0;
+    bool operator==(const LogicalSize&) const = default;
 };
 struct PhysicalPosition {
     int32_t x = 0, y = 0;

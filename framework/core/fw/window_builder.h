@@ -27,6 +27,8 @@ struct WindowBuilder {
     std::optional<LogicalSize> min_inner_size;
     std::optional<std::string> initialization_script;
 
+    bool operator==(const WindowBuilder&) const = default;
+
     /// The framework's default title and inner size.
     static constexpr const char* default_title = "Tavrel";
     static constexpr double default_width = 800, default_height = 600;

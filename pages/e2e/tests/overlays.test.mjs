@@ -60,6 +60,41 @@ for (const [label, route, id, globals] of [
   })
 }
 
+describe('a window made ahead', () => {
+  // The host makes the window's view ahead with `kept` on, then at its opening sets the
+  // globals and raises `window://opened`.
+  const open_kept = `window.__TAVREL_IPC__.kept = true`
+  const opening = (globals) => {
+    Object.assign(window, globals)
+    window.__TAVREL_IPC__.kept = false
+    window.__TAVREL_IPC__.event('window://opened', null)
+  }
+
+  for (const [label, id, globals] of [
+    ['spotlight', 'spotlight', {}],
+    ['magnifier', 'lens', { mousePosition: { x: 420, y: 330 }, screenshot: '/capture.png' }],
+    ['screenshot', 'zoomed', { mousePosition: { x: 420, y: 330 }, screenshot: '/capture.png' }],
+  ]) {
+    test(`/${label} shows and asks nothing until opened, then reads the globals set at its opening`, async () => {
+      const page = await env.open(label, `/${label}`, { width: 1000, height: 700, init: open_kept })
+      await freeze_clock(page)
+      await page.waitForLoadState('networkidle') // the route's code has loaded
+      await page.clock.runFor(600)
+      assert.equal(polls(await calls(page)), 0, 'no polling while hidden')
+      assert.equal(await page.getByTestId(id).count(), 0)
+      await page.evaluate(opening, globals)
+      await page.getByTestId(id).waitFor()
+      if (globals.screenshot) {
+        const shown = await page.getByTestId(id).evaluate((node) => node.style.backgroundImage || node.src)
+        assert.ok(shown.includes(encodeURIComponent(globals.screenshot)), shown)
+      }
+      await page.clock.runFor(600)
+      if (label !== 'screenshot') assert.ok(polls(await calls(page)) > 0, 'polls once open')
+      await page.close()
+    })
+  }
+})
+
 describe('/magnifier', () => {
   test('starts at the pointer position the host gave, over the capture, and closes on Escape or a right click', async () => {
     const capture = await make_capture(env, 1000, 700)

@@ -6,6 +6,7 @@ export type EventHandler = (payload: unknown) => void
 
 interface Transport {
   label: string
+  kept?: boolean
   post(message: string): void
   receive: (id: number, ok: boolean, value: unknown) => void
   event: (name: string, payload: unknown) => void

@@ -1,6 +1,7 @@
 import type { ContextMenuItem } from './commands'
 
-// Globals the host sets in a window's initialization script before the page loads.
+// Globals the host sets in a window's initialization script: before the page loads, or in a
+// window made ahead before it is opened (read them once `useWindowOpened` is true).
 declare global {
   interface Window {
     context_menu_items?: ContextMenuItem[]

@@ -5,6 +5,7 @@ import { convertFileSrc, initial_mouse_position, screenshot_path, send } from '.
 import { presenter_atom } from '../../settings'
 import { usePointerPoll } from '../../ui/use_pointer_poll'
 import { lens_background, next_zoom } from './lens'
+import { openedOnly } from '../../ui/opened_only'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', cursor: 'none' },
@@ -31,15 +32,14 @@ const useStyles = makeStyles({
   },
 })
 
-// The page reads the host's globals once, when it loads.
-const start = initial_mouse_position() ?? null
-const image = screenshot_path()
-
 /** The magnifier: a round lens over the capture, following the pointer; Escape or a right click ends it. */
-export default function MagnifierPage() {
+function MagnifierPage() {
   const styles = useStyles()
   const settings = useAtomValue(presenter_atom)
   const [zoom, set_zoom] = useState(settings.magnifierZoom)
+  // The host's globals, read once, when the window opens.
+  const [start] = useState(() => initial_mouse_position() ?? null)
+  const [image] = useState(screenshot_path)
   const position = usePointerPoll(start)
   const size = settings.magnifierSize
 
@@ -75,3 +75,5 @@ export default function MagnifierPage() {
     </div>
   )
 }
+
+export default openedOnly(MagnifierPage)

@@ -13,6 +13,7 @@ import {
 import { presenter_atom, settings_store, toolbar_atom } from '../../settings'
 import { keep_escape } from './early_escape'
 import { CLOSE_AFTER_MS, ZOOM_MS, wheel_zoom } from './zoom'
+import { openedOnly } from '../../ui/opened_only'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', backgroundColor: '#000' },
@@ -28,17 +29,17 @@ const useStyles = makeStyles({
   },
 })
 
-// The page reads the host's globals once, when it loads.
-const start = to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
-const image = screenshot_path()
+// The host's globals, read once, when the window opens.
+const read_start = () => to_page(initial_mouse_position() ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 })
 const on_escape = keep_escape(window)
 
 /** The screen zoom: the capture enlarged about the pointer, following it until the first click. */
-export default function ScreenshotPage() {
+function ScreenshotPage() {
   const styles = useStyles()
   const target = useAtomValue(presenter_atom).screenZoom
   const [zoom, set_zoom] = useState(1)
-  const [origin, set_origin] = useState(start)
+  const [origin, set_origin] = useState(read_start)
+  const [image] = useState(screenshot_path)
   const [animated, set_animated] = useState(true)
   const following = useRef(true)
   const leaving = useRef(false)
@@ -102,3 +103,5 @@ export default function ScreenshotPage() {
     </div>
   )
 }
+
+export default openedOnly(ScreenshotPage)

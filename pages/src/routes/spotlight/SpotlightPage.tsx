@@ -2,6 +2,7 @@ import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
 import { presenter_atom } from '../../settings'
 import { usePointerPoll } from '../../ui/use_pointer_poll'
+import { openedOnly } from '../../ui/opened_only'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', pointerEvents: 'none' },
@@ -15,7 +16,7 @@ const useStyles = makeStyles({
 })
 
 /** The spotlight: the screen darkened but for a clear circle around the pointer. */
-export default function SpotlightPage() {
+function SpotlightPage() {
   const styles = useStyles()
   const { spotlightRadius: radius, spotlightDim: dim } = useAtomValue(presenter_atom)
   const position = usePointerPoll(null)
@@ -38,3 +39,5 @@ export default function SpotlightPage() {
     </div>
   )
 }
+
+export default openedOnly(SpotlightPage)
