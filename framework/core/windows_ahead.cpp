@@ -2,18 +2,25 @@
 // takes long to load and paint (a full-screen overlay) opens at once; the next build of
 // the label takes one, and another is made after it closes.
 #include <algorithm>
+#include <string_view>
 
 #include "fw/app_core.h"
 
 namespace fw {
 namespace {
 
-// The settings a window made ahead is built with, whatever the build that takes it asks:
-// its page's globals come after load, and it is shown only when taken.
+std::string_view path_of(std::string_view route) { return route.substr(0, route.find('?')); }
+
+// Whether a window made ahead can serve a build: the same settings but those its taking
+// gives it (its page's globals and route query, whether it shows, whether captures leave
+// it out).
 bool made_alike(const WindowBuilder& ahead, const WindowBuilder& asked) {
+    if (path_of(ahead.route) != path_of(asked.route)) return false;
     WindowBuilder same = ahead;
+    same.route = asked.route;
     same.initialization_script = asked.initialization_script;
     same.visible = asked.visible;
+    same.content_protected = asked.content_protected;
     return same == asked;
 }
 

@@ -19,6 +19,12 @@ void make_transparent(NativeWindow& window) {
     webkit_web_view_set_background_color(window.view, &clear);
 }
 
+// The window manager minimised it: GTK still counts it as shown.
+bool is_minimised(const NativeWindow& window) {
+    GdkWindow* gdk = gtk_widget_get_window(window.window);
+    return gdk != nullptr && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_ICONIFIED) != 0;
+}
+
 }  // namespace
 
 // GTK sizes a window that is not resizable by its contents (a web view has none), so
@@ -86,6 +92,9 @@ void GtkBackend::show_window(NativeWindow& window) {
             gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
     }
     manage_before_mapping(window);
+    // A show brings a minimised window back, as on Windows. A window hidden while minimised
+    // would otherwise be mapped minimised again; a shown one is asked back from the manager.
+    if (is_minimised(window)) gtk_window_deiconify(window.gtk_window());
     gtk_widget_show(window.window);
     if (window.unmanaged) raise_in_band(window);
 }

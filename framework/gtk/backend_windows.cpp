@@ -173,8 +173,8 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
     gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));
     gtk_widget_show(GTK_WIDGET(view));
     apply_builder(*window, builder);
-    // The role names a window for tools and tests: one made ahead is nobody's yet.
-    if (ahead) gtk_window_set_role(window->gtk_window(), nullptr);
+    // The role names a window for tools and tests: one made ahead is not its label's yet.
+    if (ahead) gtk_window_set_role(window->gtk_window(), ("ahead-" + builder.label).c_str());
     connect_window_signals(*window);
     watch_clicks(*window);
     watch_state(*window);

@@ -64,8 +64,10 @@ WebKitUserContentManager* make_page_content(const std::string& label,
     return content;
 }
 
-std::string opening_script(const std::optional<std::string>& init_script) {
-    return init_script.value_or("") +
+std::string opening_script(const std::string& route, const std::optional<std::string>& init_script) {
+    // The route is written as JSON text, so no route can change what the script does.
+    return "history.replaceState(null, \"\", " + nlohmann::json(route).dump() +
+           ");window.dispatchEvent(new PopStateEvent(\"popstate\"));\n" + init_script.value_or("") +
            "\n;window.__TAVREL_IPC__.kept = false;window.__TAVREL_IPC__.event(\"window://opened\", "
            "null);";
 }

@@ -19,9 +19,10 @@ WebKitUserContentManager* make_page_content(const std::string& label,
                                             const std::optional<std::string>& init_script,
                                             bool kept = false);
 
-/// Run in the page of a window made ahead when it is taken: its initialization script,
-/// then the bridge's `kept` turned off and the event "window://opened".
-std::string opening_script(const std::optional<std::string>& init_script);
+/// Run in the page of a window made ahead when it is taken: the page moved to `route` in
+/// its history (the single-page application follows), its initialization script, then the
+/// bridge's `kept` turned off and the event "window://opened".
+std::string opening_script(const std::string& route, const std::optional<std::string>& init_script);
 
 /// Hands each text posted through the bridge of `view` (made with a content manager of
 /// make_page_content) to `on_message` while the view shows one of the program's pages;

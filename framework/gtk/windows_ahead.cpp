@@ -28,8 +28,10 @@ bool GtkBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
     }
     NativeWindow& window = *windows_.emplace(id, std::move(taken)).first->second;
     gtk_window_set_role(window.gtk_window(), builder.label.c_str());
-    // The page has its globals before it is first painted.
-    eval(id, opening_script(builder.initialization_script));
+    desktop_.set_content_protected(gdk_x11_window_get_xid(gtk_widget_get_window(window.window)),
+                                   builder.content_protected);
+    // The page has its route and globals before it is first painted.
+    eval(id, opening_script(builder.route, builder.initialization_script));
     if (builder.center) center(id);
     if (builder.visible) show_window(window);
     if (builder.visible && builder.focused) set_focus(id);

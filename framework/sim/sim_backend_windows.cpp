@@ -79,7 +79,10 @@ void SimBackend::center(uint64_t id) {
 }
 
 void SimBackend::set_visible(uint64_t id, bool visible) {
-    change(id, [&](SimWindow& w) { w.visible = visible; });
+    change(id, [&](SimWindow& w) {
+        w.visible = visible;
+        if (visible) w.minimized = false;  // a show brings a minimised window back
+    });
     if (visible) desktop_->raise_window(id);
 }
 

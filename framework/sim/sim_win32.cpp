@@ -86,6 +86,7 @@ void SimDesktop::place_own_locked(SimWindow& w, const WindowPosIntent& intent, E
     w.always_on_top = stacked.topmost;
     if (stacked.raised) raise_locked(w.id);
     if (intent.showing != Showing::Unchanged) w.visible = intent.showing == Showing::Shown;
+    if (intent.showing == Showing::Shown) w.minimized = false;  // a show brings it back
     geometry_events_locked(before, w, events);
     if (!w.visible && w.focused)
         set_foreground_locked(0, events);

@@ -19,6 +19,7 @@
 #include "tray/show_settings.h"
 #include "tray/tray.h"
 #include "window/canvas.h"
+#include "window/countdown.h"
 #include "window/overlays.h"
 #include "window/window.h"
 
@@ -118,7 +119,10 @@ void setup(fw::AppHandle& app) {
     // without button images, nothing more.
     app.install_mouse_hook([app](const fw::MouseEvent& event) { mouse::on_mouse_event(app, event); });
     fw::log::info(target, "启动成功");
-    window::make_overlays_ahead(app);  // made once the start-up pages have loaded
+    // Made once the start-up pages have loaded.
+    window::make_overlays_ahead(app);
+    window::make_countdown_ahead(app);
+    window::make_toolbar_more_ahead(app);
 }
 
 void panic_hook(const fw::FailureRecord& record) {

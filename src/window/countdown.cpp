@@ -5,8 +5,9 @@
 
 namespace tavrel_desktop::window {
 
-void toggle_countdown_window(const fw::AppHandle& app) {
-    if (const auto open = app.get_window(label::countdown)) return open->close();
+namespace {
+
+fw::WindowBuilder countdown_builder() {
     fw::WindowBuilder builder;
     builder.label = label::countdown;
     builder.route = "/countdown";
@@ -16,7 +17,16 @@ void toggle_countdown_window(const fw::AppHandle& app) {
     builder.transparent = true;
     builder.always_on_top = true;
     builder.center = true;
-    apply_text_scale_zoom(app.build_window(builder));
+    return builder;
 }
+
+}  // namespace
+
+void toggle_countdown_window(const fw::AppHandle& app) {
+    if (const auto open = app.get_window(label::countdown)) return open->close();
+    apply_text_scale_zoom(app.build_window(countdown_builder()));
+}
+
+void make_countdown_ahead(const fw::AppHandle& app) { app.build_window_ahead(countdown_builder()); }
 
 }  // namespace tavrel_desktop::window

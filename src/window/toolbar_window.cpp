@@ -33,6 +33,8 @@ fw::LogicalPosition text_scaled(fw::DesktopServices& desktop, double x, double y
     return {x * *factor, y * *factor};
 }
 
+constexpr char toolbar_more_route[] = "/toolbar/more";
+
 }  // namespace
 
 void create_toolbar_window(const fw::AppHandle& app) {
@@ -50,13 +52,17 @@ void create_toolbar_window(const fw::AppHandle& app) {
 void create_toolbar_more_window(const fw::AppHandle& app, bool protect, const std::string& tools,
                                 double width, double height, double x, double y) {
     if (app.get_window(label::toolbar_more)) return;
-    auto builder = toolbar_like(label::toolbar_more, "/toolbar/more?" + tools);
+    auto builder = toolbar_like(label::toolbar_more, std::string(toolbar_more_route) + "?" + tools);
     builder.content_protected = protect;
     const fw::Window window = app.build_window(builder);
     window.set_size(fw::LogicalSize{width, height});
     window.set_position(text_scaled(app.desktop(), x, y));
     apply_text_scale_zoom(window);
     extend_frame(window);
+}
+
+void make_toolbar_more_ahead(const fw::AppHandle& app) {
+    app.build_window_ahead(toolbar_like(label::toolbar_more, toolbar_more_route));
 }
 
 }  // namespace tavrel_desktop::window

@@ -34,6 +34,9 @@ void create_toolbar_window(const fw::AppHandle& app);
 void create_toolbar_more_window(const fw::AppHandle& app, bool protect, const std::string& tools,
                                 double width, double height, double x, double y);
 
+/// Has the pop-up's window made ahead, so that it opens at once.
+void make_toolbar_more_ahead(const fw::AppHandle& app);
+
 /// The click-through pointer overlay, kept under the pointer by its follower. Made once.
 void create_cursor_window(const fw::AppHandle& app);
 

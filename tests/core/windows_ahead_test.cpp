@@ -97,25 +97,46 @@ TEST_F(WindowsAhead, AnotherIsMadeWhenTheTakenOneCloses) {
     EXPECT_FALSE(app->handle().get_window("magnifier"));
 }
 
-TEST_F(WindowsAhead, ABuildItCannotServeBuildsANewWindow) {
+TEST_F(WindowsAhead, ABuildTakesItOnlyWithTheSettingsItWasMadeWith) {
     struct Case {
-        const char* why;
-        bool ready;
-        bool same_settings;
+        const char* change;
+        void (*apply)(WindowBuilder&);
+        bool taken;
     };
-    for (const Case c : {Case{"not loaded yet", false, true}, Case{"other settings", true, false}}) {
-        SCOPED_TRACE(c.why);
-        app->backend->ahead_ready = c.ready;
+    const Case cases[] = {
+        {"a script", [](WindowBuilder& b) { b.initialization_script = "window.x = 1"; }, true},
+        {"the query of its route", [](WindowBuilder& b) { b.route += "?tools=pen"; }, true},
+        {"hidden", [](WindowBuilder& b) { b.visible = false; }, true},
+        {"kept out of captures", [](WindowBuilder& b) { b.content_protected = true; }, true},
+        {"another route", [](WindowBuilder& b) { b.route = "/magnifier/other"; }, false},
+        {"opaque", [](WindowBuilder& b) { b.transparent = false; }, false},
+        {"a position",
+         [](WindowBuilder& b) {
+             b.position = LogicalPosition{1, 2};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
         app->handle().build_window_ahead(lens());
         const uint64_t kept = made_ahead();
         WindowBuilder asked = lens();
-        asked.transparent = c.same_settings;
+        c.apply(asked);
         const Window built = app->handle().build_window(asked);
-        EXPECT_NE(built.id(), kept);
-        EXPECT_EQ(app->backend->operations().back(), std::to_string(built.id()) + " create magnifier");
+        EXPECT_EQ(built.id() == kept, c.taken);
+        EXPECT_EQ(app->backend->window(built.id()).builder, asked);
         built.close();
         app->backend->run_pending();
     }
+}
+
+TEST_F(WindowsAhead, OneWhosePageHasNotLoadedIsReplacedByANewWindow) {
+    app->backend->ahead_ready = false;
+    app->handle().build_window_ahead(lens());
+    const uint64_t kept = made_ahead();
+    const Window built = app->handle().build_window(lens());
+    EXPECT_NE(built.id(), kept);
+    EXPECT_EQ(app->backend->operations().back(), std::to_string(built.id()) + " create magnifier");
 }
 
 TEST_F(WindowsAhead, ABackendThatKeepsNoneBuildsAsBefore) {

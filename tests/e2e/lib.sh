@@ -110,12 +110,15 @@ read_screen_size() {
 }
 # The colour of the screen's pixel at ($1, $2), as the compositor painted it.
 screen_colour_at() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
+# True when the screen's pixel at ($1, $2) is white.
+white_at() {
+  [ "$(import -window root -crop "1x1+$1+$2" png:- |
+       convert - -format '%[fx:int(255 * min(r, min(g, b)))]' info:)" -ge 254 ]
+}
 # True when the pixel ($2, $3) inside window $1 is white: that window's page has painted there.
 white_in() {
   local x y
-  read -r x y _ <<<"$(geometry_of "$1")" &&
-    [ "$(import -window root -crop "1x1+$((x + $2))+$((y + $3))" png:- |
-         convert - -format '%[fx:int(255 * min(r, min(g, b)))]' info:)" -ge 254 ]
+  read -r x y _ <<<"$(geometry_of "$1")" && white_at $((x + $2)) $((y + $3))
 }
 # Saves the screen's area $1 (WIDTHxHEIGHT+X+Y) as the PNG file $2.
 save_screen_area() { import -window root -crop "$1" +repage "$2"; }

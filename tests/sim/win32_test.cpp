@@ -64,6 +64,16 @@ TEST_F(Win32, NoActivateShowAndMoveWithoutSize) {
     EXPECT_TRUE(focus_events.empty());
 }
 
+TEST_F(Win32, AShowBringsAMinimisedWindowBack) {
+    desktop.set_window_pos(canvas, HWND_TOPMOST, 0, 0, 0, 0, 0x53);
+    desktop.update_window(7, [](SimWindow& w) { w.minimized = true; });
+    desktop.set_window_pos(canvas, HWND_TOPMOST, 0, 0, 0, 0, 0x13);
+    EXPECT_TRUE(state()->minimized);  // no SWP_SHOWWINDOW: still minimised
+    desktop.set_window_pos(canvas, HWND_TOPMOST, 0, 0, 0, 0, 0x53);
+    EXPECT_TRUE(state()->visible);
+    EXPECT_FALSE(state()->minimized);
+}
+
 TEST_F(Win32, FailingAndUnknownHandlesAreRecordedButChangeNothing) {
     EXPECT_FALSE(desktop.set_window_pos(0x999, HWND_TOPMOST, 0, 0, 0, 0, 0x43));
     desktop.set_window_pos_fails(true);

@@ -55,9 +55,10 @@ public:
     Window build_window(const WindowBuilder& builder) const;
     /// Keeps a window of `builder`'s label made ahead, hidden and outside the window table,
     /// its page loaded while the program is idle: the next build_window of that label with
-    /// the same settings (but its initialization script and visibility) takes it, and a new
-    /// one is made after it closes. The page then reads its initialization script's globals
-    /// when told it is open (docs/bridge.md). Nothing on a backend that keeps none.
+    /// the same settings (but its initialization script, route query, visibility and content
+    /// protection) takes it, and a new one is made after it closes. The page then reads its
+    /// initialization script's globals when told it is open (docs/bridge.md). Nothing on a backend that
+    /// keeps none.
     void build_window_ahead(const WindowBuilder& builder) const;
 
     // Managed state.

@@ -84,10 +84,10 @@ public:
         (void)id, (void)builder, (void)url;
     }
     /// Hands a window made ahead over as create_window would have built it with `builder`
-    /// (made ahead with the same settings but its script and visibility): placed, shown when
-    /// visible, then its page given the initialization script and told it is open. False
-    /// when it is not ready to be handed over (its page has not loaded): it is then gone,
-    /// with no event.
+    /// (made ahead with the same settings but its script, route query, visibility and
+    /// content protection): its page given the route, the initialization script and told it
+    /// is open, then placed and shown when visible. False when it is not ready to be handed
+    /// over (its page has not loaded): it is then gone, with no event.
     virtual bool take_window_ahead(uint64_t id, const WindowBuilder& builder) {
         (void)id, (void)builder;
         return false;

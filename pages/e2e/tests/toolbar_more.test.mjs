@@ -17,6 +17,27 @@ async function blurred_popup() {
 }
 
 describe('the tool pop-up', () => {
+  test('made ahead, shows the tools of the route it is given at its opening', async () => {
+    const page = await env.open('toolbar_more', '/toolbar/more', {
+      width: 216,
+      height: 90,
+      init: 'window.__TAVREL_IPC__.kept = true',
+    })
+    await page.waitForLoadState('networkidle') // the route's code has loaded
+    assert.equal(await page.getByRole('button').count(), 0)
+    // As the host opens a window made ahead.
+    await page.evaluate(() => {
+      history.replaceState(null, '', '/toolbar/more?tool=arrow&tool=line')
+      window.dispatchEvent(new PopStateEvent('popstate'))
+      window.__TAVREL_IPC__.kept = false
+      window.__TAVREL_IPC__.event('window://opened', null)
+    })
+    await page.getByRole('button').first().waitFor()
+    const ids = await page.getByRole('button').evaluateAll((nodes) => nodes.map((node) => node.dataset.testid))
+    assert.deepEqual(ids, ['tool-arrow', 'tool-line'])
+    await page.close()
+  })
+
   test('shows one button per tool of its query, in order', async () => {
     const page = await popup('tool=line&tool=rectangle&tool=cloud')
     await page.getByRole('button').first().waitFor()

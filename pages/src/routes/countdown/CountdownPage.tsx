@@ -21,6 +21,7 @@ import { prepare_chime } from './chime'
 import { TimeSetter } from './TimeSetter'
 import { useCountdown } from './use_countdown'
 import { useWindowState } from './use_window_state'
+import { openedOnly } from '../../ui/opened_only'
 
 const useStyles = makeStyles({
   provider: { height: '100%', background: 'transparent' },
@@ -84,7 +85,7 @@ const useStyles = makeStyles({
 })
 
 /** The countdown: set a time, start, pause, reset; big digits, a chime at zero, pin and full screen. */
-export default function CountdownPage() {
+function CountdownPage() {
   const styles = useStyles()
   const [presenter, change] = useRecord(presenter_atom)
   const clock = useCountdown(presenter.countdownSeconds * 1000, presenter.countdownSound)
@@ -185,3 +186,5 @@ export default function CountdownPage() {
     </FluentProvider>
   )
 }
+
+export default openedOnly(CountdownPage)

@@ -7,6 +7,7 @@ import { is_tool_name, tool_info } from '../../tools/catalog'
 import { useSurfaceStyles } from '../../ui/surface'
 import { StripButton } from '../../ui/StripButton'
 import { tools_of_query } from '../../tools/tools_query'
+import { openedOnly } from '../../ui/opened_only'
 
 /** The pop-up closes this long after it loses the focus (a click back into it keeps it). */
 const BLUR_CLOSE_MS = 200
@@ -46,7 +47,7 @@ function close_soon(): () => void {
 }
 
 /** The pop-up of one tool group: a button per tool of its query, in order. */
-export default function ToolbarMorePage() {
+function ToolbarMorePage() {
   const styles = useStyles()
   const surface = useSurfaceStyles()
   const tools = tools_of_query(useLocation().search).filter(is_tool_name)
@@ -88,3 +89,5 @@ export default function ToolbarMorePage() {
     </div>
   )
 }
+
+export default openedOnly(ToolbarMorePage)
