@@ -137,6 +137,7 @@ WebContext& GtkBackend::web_context() {
         fw::log::info("fw::gtk", painting_);
         context_ = std::make_unique<WebContext>(data_dir(), config_.content_security_policy,
                                                 config_.asset_scope);
+        gl_stack_.reset();
     }
     return *context_;
 }

@@ -31,9 +31,13 @@ double gdk_scale() {
 
 }  // namespace
 
-GtkBackend::GtkBackend(std::string painting)
+GtkBackend::GtkBackend(std::string painting, std::unique_ptr<GlStackPreload> gl_stack)
     : painting_(std::move(painting)),
+      gl_stack_(std::move(gl_stack)),
       desktop_([this](const OwnWindowRequest& intent) {
+          // On the main thread at once, as every window request there: a window hidden at
+          // the end of its creation is never shown by the window manager meanwhile.
+          if (is_main_thread()) return apply_own_window_request(intent);
           post([this, intent] { apply_own_window_request(intent); });
       }),
       shortcuts_([this](const Accelerator& chord) {
@@ -88,10 +92,11 @@ std::unique_ptr<fw::Backend> make_backend() {
     const PaintingChoice painting = choose_painting();
     // Xlib is used from several threads (hooks, desktop calls): this must come first.
     XInitThreads();
+    auto gl_stack = std::make_unique<GlStackPreload>();
     // Only the X11 backend of GDK: the desktop calls and the handles are X11's.
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr)) fail("cannot open the X display");
-    return std::make_unique<GtkBackend>(describe(painting));
+    return std::make_unique<GtkBackend>(describe(painting), std::move(gl_stack));
 }
 
 }  // namespace fw::gtk

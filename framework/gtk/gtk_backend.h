@@ -13,6 +13,7 @@
 #include "fw/backend.h"
 #include "fw/clock.h"
 #include "fw/xdg_autostart.h"
+#include "gl_stack.h"
 #include "main_loop.h"
 #include "native_window.h"
 #include "shell.h"
@@ -25,8 +26,9 @@ namespace fw::gtk {
 
 class GtkBackend final : public Backend {
 public:
-    /// `painting` says how the pages paint; logged when the first page is made.
-    explicit GtkBackend(std::string painting);
+    /// `painting` says how the pages paint; logged when the first page is made. `gl_stack`
+    /// is let go once the web context has loaded the GL stack itself.
+    GtkBackend(std::string painting, std::unique_ptr<GlStackPreload> gl_stack);
 
     void attach(BackendHost& host) override { host_ = &host; }
     void configure(const Config& config) override { config_ = config; }
@@ -148,6 +150,7 @@ private:
     BackendHost* host_ = nullptr;
     Config config_;
     std::string painting_;
+    std::unique_ptr<GlStackPreload> gl_stack_;
     X11Desktop desktop_;
     X11Shortcuts shortcuts_;
     X11MouseHooks mouse_hooks_;

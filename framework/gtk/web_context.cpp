@@ -31,6 +31,9 @@ WebContext::WebContext(const std::filesystem::path& data_dir, std::string conten
       csp_(std::move(content_security_policy)),
       local_files_(data_dir, std::move(asset_scope)) {
     webkit_web_context_set_sandbox_enabled(context_, TRUE);
+    // Our pages come from memory and never go back or forward: the web process need not
+    // keep decoded resources or left pages for them (the default model is a browser's).
+    webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     webkit_web_context_register_uri_scheme(context_, "tavrel", on_page_request, this, nullptr);
     webkit_web_context_register_uri_scheme(context_, "asset", on_file_request, this, nullptr);
     // Secure and CORS-enabled but not "local": a local scheme breaks fetch() and

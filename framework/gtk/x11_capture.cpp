@@ -1,5 +1,5 @@
-// Monitors (RandR), screen capture (MIT-SHM, plain GetImage as the fallback; composed
-// without our protected windows when one is in the way) and the text-scale setting.
+// Monitors (RandR), screen capture (MIT-SHM, plain GetImage as the fallback; without our
+// protected windows when one is in the way) and the text-scale setting.
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 #include <gio/gio.h>
@@ -9,6 +9,7 @@
 #include "fw/failure.h"
 #include "x11_compose.h"
 #include "x11_desktop.h"
+#include "x11_painted_without.h"
 #include "x11_shm_image.h"
 
 namespace fw::gtk {
@@ -36,25 +37,36 @@ void black_out(Image& image, const Area& area, const std::vector<Area>& parts) {
                 0, std::size_t{part.width} * 4);
 }
 
-// The screen's picture of `area`; where one of our protected windows is, composed from the
-// other windows. Outside those parts the screen itself is read, so the desktop's own
+// The screen's picture of `area` without our protected windows: as the window manager
+// paints it without them where it composites the screen itself; else composed from the
+// other windows where they are, the screen itself read elsewhere, so the desktop's own
 // background and what a compositing manager draws stay in the picture.
-bool read_screen(Display* d, ShmImage& shm, const Area& area, const std::set<Hwnd>& protected_own,
-                 bool redirected, Image& out) {
+bool read_screen(Display* d, ShmImage& shm, PaintedWithout& painted_without, const Area& area,
+                 const std::set<Hwnd>& protected_own, bool redirected, Image& out) {
+    std::vector<LeftOut> covering;
     // Leaving out a window manager's frame with its window: the frame shows its title.
     std::set<::Window> left_out;
-    for (Hwnd window : protected_own)
-        if (const ::Window top = top_level_of(d, window)) left_out.insert(top);
     std::vector<Area> parts;
-    for (const Area& rect : viewable_rects(d, left_out))
-        if (const Area part = intersection(rect, area); !empty(part)) parts.push_back(part);
+    for (Hwnd window : protected_own) {
+        const ::Window top = top_level_of(d, window);
+        const auto rect = top ? viewable_rect(d, top) : std::nullopt;
+        if (!rect) continue;
+        if (const Area part = intersection(*rect, area); !empty(part)) {
+            covering.push_back({window, part});
+            left_out.insert(top);
+            parts.push_back(part);
+        }
+    }
+    const auto read_root = [&] { return read_drawable(d, shm, DefaultRootWindow(d), area, out); };
+    bool read = false;
+    if (!parts.empty() && painted_without.read(covering, [&] { read = read_root(); })) return read;
     if (parts.empty() || !redirected) {
-        const bool read = read_drawable(d, shm, DefaultRootWindow(d), area, out);
+        read = read_root();
         if (read) black_out(out, area, parts);
         return read;
     }
     const Pixmap composed = compose_area(d, area, parts, left_out);
-    const bool read = read_drawable(d, shm, composed, {0, 0, area.width, area.height}, out);
+    read = read_drawable(d, shm, composed, {0, 0, area.width, area.height}, out);
     XFreePixmap(d, composed);
     return read;
 }
@@ -100,7 +112,8 @@ void X11Desktop::capture_monitor_into_impl(const Monitor& monitor, Image& out) {
     if (empty(area)) fail("capture of an empty area");
     const std::set<Hwnd> protected_own = protected_windows();
     auto lock = x_.lock();
-    const bool read = read_screen(x_.display(), shm_, area, protected_own, redirected_, out);
+    const bool read = read_screen(x_.display(), shm_, painted_without_, area, protected_own, redirected_,
+                                  out);
     x_.sync_errors();
     if (!read) fail("the screen could not be captured");
 }

@@ -138,14 +138,10 @@ bool redirect_top_levels(Display* d) {
     return 0;
 }
 
-std::vector<Area> viewable_rects(Display* d, const std::set<::Window>& top_levels) {
-    std::vector<Area> out;
-    for (::Window window : top_levels) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable)
-            out.push_back(outer_rect(a));
-    }
-    return out;
+std::optional<Area> viewable_rect(Display* d, ::Window top_level) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(d, top_level, &a) && a.map_state == IsViewable) return outer_rect(a);
+    return std::nullopt;
 }
 
 Area intersection(const Area& a, const Area& b) {

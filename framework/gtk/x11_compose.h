@@ -6,6 +6,7 @@
 // wallpaper.
 #include <X11/Xlib.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -28,7 +29,7 @@ bool redirect_top_levels(Display* display);
 ::Window top_level_of(Display* display, ::Window window);
 
 /// The rectangle of a top-level window, border included, when it is viewable.
-std::vector<Area> viewable_rects(Display* display, const std::set<::Window>& top_levels);
+std::optional<Area> viewable_rect(Display* display, ::Window top_level);
 
 /// The part two rectangles share; empty (width or height 0) when they do not meet.
 Area intersection(const Area& a, const Area& b);

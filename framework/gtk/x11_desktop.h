@@ -2,7 +2,7 @@
 // The desktop calls on X11, on a connection of their own (any thread may call them).
 // Windows are X window ids. Requests on the application's own windows go to the main
 // thread through `OwnWindows`, so GTK keeps knowing their state. Captures leave our
-// content-protected windows out (see x11_compose.h).
+// content-protected windows out (see x11_painted_without.h and x11_compose.h).
 #include <atomic>
 #include <functional>
 #include <map>
@@ -15,6 +15,7 @@
 
 #include "fw/desktop.h"
 #include "x11_connection.h"
+#include "x11_painted_without.h"
 #include "x11_shm_image.h"
 #include "x11_window_list.h"
 
@@ -73,7 +74,8 @@ private:
     void set_above(::Window window, bool above);
 
     X11Connection x_;
-    ShmImage shm_{x_.display()};  ///< used holding x_'s lock; goes before the connection
+    ShmImage shm_{x_.display()};      ///< used holding x_'s lock; goes before the connection
+    PaintedWithout painted_without_;  ///< used holding x_'s lock
     /// Every top-level window's contents are kept off screen, so captures can be composed.
     bool redirected_ = false;
     std::function<void(const OwnWindowRequest&)> own_window_request_;

@@ -19,10 +19,12 @@ namespace {
 // More bands than this gain little: the file write and the conversion start to dominate.
 constexpr unsigned max_bands = 8;
 
+unsigned band_count() { return std::clamp(std::thread::hardware_concurrency(), 1u, max_bands); }
+
 struct Encoders {
     std::mutex lock;
-    PngEncoder png{std::clamp(std::thread::hardware_concurrency(), 1u, max_bands)};
-    std::unique_ptr<JpegEncoder> jpeg;  // made on first use
+    PngEncoder png{band_count()};
+    JpegEncoder jpeg{band_count()};
 };
 
 Encoders& encoders() {
@@ -66,8 +68,7 @@ void write_image_file(const std::string& path, const fw::Image& image) {
         write_pieces(path, shared.png.encode(image));
         return;
     }
-    if (!shared.jpeg) shared.jpeg = std::make_unique<JpegEncoder>();
-    write_pieces(path, {shared.jpeg->encode(image)});
+    write_pieces(path, shared.jpeg.encode(image));
 }
 
 }  // namespace tavrel_desktop::screenshot

@@ -1,8 +1,13 @@
 #pragma once
-// Saved screenshots: JPEG at quality 75, colour channels only, compressed straight from
-// the captured pixel layout (no conversion pass). The output buffer is kept between files.
+// Saved screenshots: JPEG at quality 75 (4:2:0), colour channels only, compressed straight
+// from the captured pixel layout (no conversion pass). The picture is cut into bands of
+// whole MCU rows that are compressed on several cores at once; every band restarts its
+// entropy coding at each MCU row (a restart marker), so the bands join into one baseline
+// stream, the same a single pass writes with that restart interval. Every buffer is kept
+// for the next picture.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "fw/image.h"
 
@@ -10,20 +15,25 @@ namespace tavrel_desktop::screenshot {
 
 class JpegEncoder {
 public:
-    JpegEncoder();
-    ~JpegEncoder();
-    JpegEncoder(const JpegEncoder&) = delete;
-    JpegEncoder& operator=(const JpegEncoder&) = delete;
+    /// `bands`: how many parts are compressed at once (at least 1).
+    explicit JpegEncoder(unsigned bands);
 
-    /// The JPEG file of `image`, valid until the next call. Failure when refused.
-    std::span<const uint8_t> encode(const fw::Image& image);
+    /// The JPEG file of `image`, as pieces to be written in order. They stay valid until
+    /// the next call. Failure when the picture cannot be encoded.
+    std::vector<std::span<const uint8_t>> encode(const fw::Image& image);
 
     static constexpr int quality = 75;
 
 private:
-    void* compressor_;
-    unsigned char* buffer_ = nullptr;
-    unsigned long capacity_ = 0;
+    struct Band {
+        uint32_t first_row = 0, last_row = 0;
+        std::vector<uint8_t> file;  ///< the band compressed as a file of its own
+        std::size_t size = 0;       ///< 0 when it could not be compressed
+    };
+
+    unsigned band_count_;
+    std::vector<Band> bands_;
+    std::vector<uint8_t> joints_;  ///< the restart markers between the bands, and the end
 };
 
 }  // namespace tavrel_desktop::screenshot

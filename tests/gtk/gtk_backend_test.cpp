@@ -167,5 +167,23 @@ TEST_F(GtkBackendTest, SetWindowPosOnOurWindowKeepsTheBandUnlessTheZOrderMayChan
     settle();
 }
 
+TEST_F(GtkBackendTest, SetWindowPosOnOurWindowFromTheMainThreadTakesEffectBeforeItReturns) {
+    // As every window request made there: a window hidden at the end of its creation is
+    // never shown meanwhile.
+    WindowBuilder b = overlay("at_once");
+    backend->create_window(15, b, "/at_once");
+    settle();
+    const Hwnd hwnd = backend->native_handle(15).hwnd;
+    constexpr uint32_t in_place = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER;
+    ASSERT_TRUE(
+        backend->desktop().set_window_pos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, in_place | SWP_HIDEWINDOW));
+    EXPECT_FALSE(backend->is_visible(15));
+    ASSERT_TRUE(
+        backend->desktop().set_window_pos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, in_place | SWP_SHOWWINDOW));
+    EXPECT_TRUE(backend->is_visible(15));
+    backend->close_window(15);
+    settle();
+}
+
 }  // namespace
 }  // namespace fw::gtk

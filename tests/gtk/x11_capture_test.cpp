@@ -96,10 +96,32 @@ TEST_F(X11CaptureTest, AProtectedWindowAndItsFrameAreLeftOutAndTheOthersKept) {
 TEST_F(X11CaptureTest, AWindowNoLongerProtectedIsCapturedAgain) {
     Scene scene({100, 100, 400, 300}, {150, 150, 120, 120});
     const Point middle = centre(scene.windows.client_rect(scene.hidden));
-    EXPECT_EQ(scene.at(scene.capture(), middle), (Rgb{0, 0, 255}));
+    EXPECT_EQ(scene.at(scene.capture_showing(middle, {0, 0, 255}), middle), (Rgb{0, 0, 255}));
 
     scene.desktop.set_content_protected(scene.hidden, false);
     EXPECT_EQ(scene.at(scene.capture_showing(middle, {255, 0, 0}), middle), (Rgb{255, 0, 0}));
+}
+
+// What the compositing manager paints under the windows: the published wallpaper for some,
+// a background of its own for others (mutter's, a gentle gradient). A capture shows it
+// under a protected window too: there it is the mean of the bare desktop on either side.
+TEST_F(X11CaptureTest, UnderAProtectedWindowTheDesktopIsAsTheCompositorPaintsIt) {
+    Scene scene({100, 100, 200, 200}, {1000, 500, 60, 60});
+    scene.windows.set_wallpaper(yellow);
+    const Point under = centre(scene.windows.client_rect(scene.hidden));
+    const Rect frame = scene.windows.frame_rect(scene.hidden);
+    const auto beside = [&](const Image& capture) {
+        const Rgb left = scene.at(capture, {frame.left - 40, under.y});
+        const Rgb right = scene.at(capture, {frame.right + 40, under.y});
+        return Rgb{(left.r + right.r) / 2, (left.g + right.g) / 2, (left.b + right.b) / 2};
+    };
+    Image capture = scene.capture();
+    for (int i = 0; i < 200 && !near(scene.at(capture, under), beside(capture)); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        capture = scene.capture();
+    }
+    EXPECT_TRUE(near(scene.at(capture, under), beside(capture)))
+        << scene.at(capture, under) << " under the protected window, " << beside(capture) << " beside it";
 }
 
 TEST_F(X11CaptureTest, OnePictureTakesCapturesOfChangingSizes) {

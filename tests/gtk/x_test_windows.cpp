@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,20 @@ Rect rect_of(Display* d, ::Window window) {
     return {x, y, x + a.width, y + a.height};
 }
 
+// The screen's pixel as 0xRRGGBB (the test desktops' 24-bit TrueColor).
+unsigned long screen_pixel(Display* d, int x, int y) {
+    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
+}
+
+// Waits (up to two seconds) until `done` holds: a compositing manager paints soon, not at once.
+template <typename Done> void wait_until(Done done) {
+    for (int i = 0; i < 200 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 }  // namespace
 
 Rgb colour_at(const Image& capture, const Monitor& monitor, int x, int y) {
@@ -59,14 +74,26 @@ TestWindows::TestWindows() : display_(XOpenDisplay(nullptr)) {
     if (!display_) throw std::runtime_error("no X display");
 }
 
+void TestWindows::close_windows() {
+    for (const Made& made : made_) XDestroyWindow(display_, made.window);
+    XSync(display_, False);
+    const auto shown = [&] {
+        return std::any_of(made_.begin(), made_.end(), [&](const Made& made) {
+            return made.pixel && screen_pixel(display_, made.centre_x, made.centre_y) == made.pixel;
+        });
+    };
+    wait_until([&] { return !shown(); });
+}
+
 TestWindows::~TestWindows() {
+    close_windows();
     const ::Window root = DefaultRootWindow(display_);
     if (wallpaper_set_) XDeleteProperty(display_, root, XInternAtom(display_, "_XROOTPMAP_ID", False));
     if (background_set_) {
         XSetWindowBackgroundPixmap(display_, root, None);
         XClearWindow(display_, root);
     }
-    XCloseDisplay(display_);  // the windows and the wallpaper go with the connection
+    XCloseDisplay(display_);  // the wallpaper goes with the connection
 }
 
 ::Window TestWindows::make(int x, int y, unsigned width, unsigned height, unsigned long pixel,
@@ -96,6 +123,8 @@ TestWindows::~TestWindows() {
     XFillRectangle(display_, window, gc, 0, 0, width, height);
     XFreeGC(display_, gc);
     XSync(display_, False);
+    made_.push_back({window, x + static_cast<int>(width / 2), y + static_cast<int>(height / 2),
+                     depth == 32 ? 0 : pixel});
     return window;
 }
 
@@ -137,6 +166,20 @@ void TestWindows::set_wallpaper(unsigned long pixel) {
     XChangeProperty(display_, root, XInternAtom(display_, "_XROOTPMAP_ID", False), XA_PIXMAP, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&tile), 1);
     wallpaper_set_ = background_set_ = true;
+    // A compositing manager that paints the root itself (xcompmgr) shows a new wallpaper
+    // only where it repaints: a window over the whole screen, shown and closed, has it
+    // repaint everywhere.
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = ~pixel & 0xffffff;
+    const ::Window cover = XCreateWindow(
+        display_, root, 0, 0, static_cast<unsigned>(DisplayWidth(display_, screen)),
+        static_cast<unsigned>(DisplayHeight(display_, screen)), 0, CopyFromParent, InputOutput,
+        CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapWindow(display_, cover);
+    XSync(display_, False);
+    wait_until([&] { return screen_pixel(display_, 0, 0) == attributes.background_pixel; });
+    XDestroyWindow(display_, cover);
     XSync(display_, False);
 }
 

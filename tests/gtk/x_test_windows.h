@@ -30,6 +30,9 @@ bool near(const Rgb& got, const Rgb& want, int tolerance = 2);
 class TestWindows {
 public:
     TestWindows();  ///< on $DISPLAY
+    /// Closes the windows and waits (up to two seconds) until the screen no longer shows
+    /// the opaque ones: a window manager may fade a closed window out, over the next
+    /// test's windows.
     ~TestWindows();
     TestWindows(const TestWindows&) = delete;
     TestWindows& operator=(const TestWindows&) = delete;
@@ -52,7 +55,15 @@ public:
 private:
     ::Window make(int x, int y, unsigned width, unsigned height, unsigned long pixel, Visual* visual,
                   int depth, Colormap colormap);
+    struct Made {
+        ::Window window;
+        int centre_x, centre_y;
+        unsigned long pixel;  ///< 0xRRGGBB for an opaque window, else 0
+    };
+    void close_windows();
+
     Display* display_;
+    std::vector<Made> made_;
     bool wallpaper_set_ = false;
     bool background_set_ = false;
 };

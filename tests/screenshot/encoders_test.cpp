@@ -8,6 +8,7 @@
 #include "fw/failure.h"
 #include "picture_files.h"
 #include "screenshot/image_file.h"
+#include "screenshot/jpeg_encoder.h"
 #include "screenshot/png_encoder.h"
 
 namespace {
@@ -120,6 +121,60 @@ INSTANTIATE_TEST_SUITE_P(Formats, JpegFile,
                          ::testing::Values(JpegCase{"bgrx", fw::PixelFormat::Bgrx8},
                                            JpegCase{"rgba", fw::PixelFormat::Rgba8}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+struct JpegBandsCase {
+    const char* name;
+    uint32_t width, height, padding;
+    fw::PixelFormat format;
+    unsigned bands;
+};
+
+class JpegBands : public ::testing::TestWithParam<JpegBandsCase> {};
+
+/// The picture compressed in one pass by the reference encoder, with the same settings.
+std::vector<uint8_t> reference_jpeg(const fw::Image& image) {
+    tjhandle compressor = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const int format = image.format == fw::PixelFormat::Bgrx8 ? TJPF_BGRX : TJPF_RGBX;
+    const int refused = tjCompress2(compressor, image.pixels.data(), static_cast<int>(image.width),
+                                    static_cast<int>(image.stride), static_cast<int>(image.height),
+                                    format, &out, &size, TJSAMP_420, JpegEncoder::quality, 0);
+    std::vector<uint8_t> file(out, out + (refused ? 0 : size));
+    tjFree(out);
+    tjDestroy(compressor);
+    return file;
+}
+
+TEST_P(JpegBands, DecodeToTheSamePixelsAsOnePass) {
+    const auto& c = GetParam();
+    const fw::Image image = tavrel_test::make_picture(c.width, c.height, c.format, Pattern::Noise,
+                                                      c.padding);
+    JpegEncoder encoder(c.bands);
+    const std::string path = temp_file(std::string("bands_") + c.name + ".jpeg");
+    const std::string reference = temp_file(std::string("one_pass_") + c.name + ".jpeg");
+    write_pieces(path, encoder.encode(image));
+    const auto one_pass = reference_jpeg(image);
+    write_pieces(reference, {one_pass});
+    const auto banded = tavrel_test::read_jpeg(path);
+    const auto expected = tavrel_test::read_jpeg(reference);
+    ASSERT_TRUE(banded);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(banded->width, c.width);
+    EXPECT_EQ(banded->height, c.height);
+    EXPECT_TRUE(banded->pixels == expected->pixels);
+    std::filesystem::remove(path);
+    std::filesystem::remove(reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, JpegBands,
+    ::testing::Values(JpegBandsCase{"one_band", 64, 32, 0, fw::PixelFormat::Bgrx8, 1},
+                      JpegBandsCase{"three_bands_last_short", 333, 700, 0, fw::PixelFormat::Bgrx8, 3},
+                      JpegBandsCase{"eight_bands_padded_rows", 50, 1100, 12, fw::PixelFormat::Rgba8, 8},
+                      JpegBandsCase{"more_bands_than_rows", 17, 129, 0, fw::PixelFormat::Bgrx8, 8},
+                      JpegBandsCase{"one_pixel", 1, 1, 0, fw::PixelFormat::Bgrx8, 4}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ImageFile, FormatFollowsTheExtension) {
     struct Case {
