@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "fw/window_drag.h"
 #include "gtk_backend.h"
@@ -124,8 +125,14 @@ PhysicalPosition GtkBackend::inner_position(uint64_t id) {
     NativeWindow& window = at(id);
     GdkWindow* gdk = gtk_widget_get_window(window.window);
     int x = 0, y = 0;
+    // A hidden window is where it will be shown again: GTK reads a window hidden after a move
+    // made while it was shown as at 0,0.
     if (gdk && gtk_widget_get_mapped(window.window))
         gdk_window_get_origin(gdk, &x, &y);
+    else if (window.requested_at)
+        std::tie(x, y) = *window.requested_at;
+    else if (window.hidden_at)
+        std::tie(x, y) = *window.hidden_at;
     else
         gtk_window_get_position(window.gtk_window(), &x, &y);
     const int scale = scale_of(window);

@@ -81,7 +81,13 @@ X11WindowList& X11Desktop::window_list() {
     return *window_list_;
 }
 
-Hwnd X11Desktop::get_foreground_window_impl() { return window_list().active(); }
+// With no active window (nothing focused, or no window manager yet, as when a program that
+// starts at login comes up before it) the keyboard goes to the desktop: the desktop is in
+// front, as its window is on Windows once the presenter clicks on it.
+Hwnd X11Desktop::get_foreground_window_impl() {
+    const ::Window active = window_list().active();
+    return active ? active : x_.root();
+}
 
 std::string X11Desktop::get_class_name_impl(Hwnd window) {
     if (auto listed = window_list().class_of(window)) return *listed;

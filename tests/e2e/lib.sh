@@ -65,6 +65,11 @@ window_geometry() {
 }
 
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# Whether a compositing manager runs (owns the selection _NET_WM_CM_S0), as GDK sees it.
+compositing() {
+  /usr/bin/python3 -c 'import gi, sys; gi.require_version("Gdk", "3.0"); from gi.repository import Gdk
+sys.exit(0 if Gdk.Screen.get_default().is_composited() else 1)' 2>/dev/null
+}
 
 # Starts the real program ($1) with a fresh home, in a session of its own so that it and
 # its web processes end together; stop_program (also run on exit) ends it and removes the

@@ -91,9 +91,11 @@ TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAnd
     EXPECT_EQ(a.height, 80);
     EXPECT_EQ(backend->inner_position(11), (PhysicalPosition{300, 200}));
     EXPECT_TRUE(has_state(11, "_NET_WM_STATE_ABOVE"));
+    backend->set_position(11, {340, 260});  // moved while shown
     backend->set_visible(11, false);
     settle();
     EXPECT_EQ(attributes(11).map_state, IsUnmapped);
+    EXPECT_EQ(backend->inner_position(11), (PhysicalPosition{340, 260}));  // where it comes back
     backend->set_visible(11, true);
     settle();
     EXPECT_EQ(attributes(11).map_state, IsViewable);
