@@ -16,7 +16,8 @@
 #      bare full-screen view made new and one made ahead and only shown (the anchors).
 # Medians of several runs, with their range and the load average.
 #   bench/desktop.sh [PROGRAM]   (benchmark programs beside it in build/default/bench;
-#   SIZES="1920x1080" for one screen size only; PARTS="3" for some parts only)
+#   SIZES="1920x1080" for one screen size only; PARTS="3" for some parts only; for part 2,
+#   ROUNDS="5" rounds instead of 3 and COUNTS="0" for no other windows only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${TAVREL_BENCH_ON_DESKTOP:-}" ]; then
@@ -151,18 +152,19 @@ follow() {  # $1: the skin, or empty; $2: the number of other windows
   if [ -n "$windows" ]; then kill "$windows"; wait "$windows" 2>/dev/null || true; fi
 }
 part 2 || exit 0
-for round in 1 2 3; do
-  for count in 0 20 100; do follow arrow "$count"; done
+for round in $(seq "${ROUNDS:-3}"); do
+  for count in ${COUNTS:-0 20 100}; do follow arrow "$count"; done
   follow "" 0
   for key in "${!cost[@]}"; do rounds[$key]+="${cost[$key]};"; done
 done
 # The median over the rounds of field $2 (1 program, 2 web, 3 network, 4 X server) of $1.
 field_median() { median $(echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}'); }
 field_range() { echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}' | sort -g | awk '{v[NR] = $1} END {printf "%s-%s", v[1], v[NR]}'; }
-echo "2. processor time in percent of one core, median of 3 (range); X server beside it; ratio to no other windows:"
+echo "2. processor time in percent of one core, median of ${ROUNDS:-3} (range); X server beside it; ratio to no other windows:"
 for motion in still moving; do
   for case in "arrow 0" "arrow 20" "arrow 100" "none 0"; do
     key="$case $motion"
+    [ -n "${rounds[$key]:-}" ] || continue  # a count not measured (COUNTS)
     anchor="${case% *} 0 $motion"
     printf '  %-6s %-3s windows %-6s program %5s %% (%s), web %5s %%, X server %5s %%   ratio %s\n' \
       "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 1)" "$(field_range "$key" 1)" \

@@ -93,15 +93,20 @@ void AppCore::request(uint64_t id, std::function<void(Backend&)> operation) {
         operation(*backend_);
         return;
     }
-    post([this, id, operation = std::move(operation)] {
+    post([this, id, operation = std::move(operation), ticket = queued_requests_.ticket()] {
         if (has_window(id)) operation(*backend_);
     });
 }
 
 void AppCore::close(uint64_t id) {
-    post([this, id] {
+    post([this, id, ticket = queued_requests_.ticket()] {
         if (has_window(id)) backend_->close_window(id);
     });
+}
+
+std::optional<KnownWindow> AppCore::known_window(uint64_t id) const {
+    if (backend_->is_main_thread() || queued_requests_.any() || !has_window(id)) return std::nullopt;
+    return backend_->known_window(id);
 }
 
 void AppCore::eval(uint64_t id, std::string script) {

@@ -1,6 +1,8 @@
 // Window requests and queries, each through the core's main-thread rule. Logical values
 // are turned into physical ones with the window's scale factor on the main thread, when
-// the request is carried out.
+// the request is carried out. The pointer overlay's follower asks for the handle, the
+// size and the closable flag a hundred times a second: from other threads these are
+// answered from what the backend keeps, when it keeps them and no request is still queued.
 #include "fw/window.h"
 
 #include <cmath>
@@ -120,10 +122,12 @@ PhysicalPosition Window::inner_position() const {
 }
 
 PhysicalSize Window::inner_size() const {
+    if (const auto known = app_->known_window(id_)) return known->inner_size;
     return app_->query<PhysicalSize>(id_, [id = id_](Backend& b) { return b.inner_size(id); });
 }
 
 bool Window::is_closable() const {
+    if (const auto known = app_->known_window(id_)) return known->closable;
     return app_->query<bool>(id_, [id = id_](Backend& b) { return b.is_closable(id); });
 }
 
@@ -151,6 +155,7 @@ std::vector<Monitor> Window::available_monitors() const {
 AppHandle Window::app() const { return AppHandle(app_); }
 
 RawHandle Window::hwnd() const {
+    if (const auto known = app_->known_window(id_)) return known->handle;
     return app_->query<RawHandle>(id_, [id = id_](Backend& b) { return b.native_handle(id); });
 }
 

@@ -40,6 +40,7 @@ void GtkBackend::set_size(uint64_t id, PhysicalSize size) {
     const int width = std::max(1, static_cast<int>(size.width) / scale);
     const int height = std::max(1, static_cast<int>(size.height) / scale);
     resize_window(window, width, height);
+    publish(window);
     place(window);
     update_management(window);
 }

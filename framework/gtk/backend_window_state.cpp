@@ -91,6 +91,7 @@ void GtkBackend::show_window(NativeWindow& window) {
         else if (window.hidden_at)
             gtk_window_move(window.gtk_window(), window.hidden_at->first, window.hidden_at->second);
     }
+    if (covers_a_monitor(window)) drop_front_dialog();  // the overlay shown last is in front
     manage_before_mapping(window);
     // A show brings a minimised window back, as on Windows. A window hidden while minimised
     // would otherwise be mapped minimised again; a shown one is asked back from the manager.
@@ -144,6 +145,7 @@ void GtkBackend::set_closable(uint64_t id, bool closable) {
     NativeWindow& window = at(id);
     window.closable = closable;
     gtk_window_set_deletable(window.gtk_window(), closable);
+    publish(window);
 }
 
 void GtkBackend::set_always_on_top(uint64_t id, bool on_top) {

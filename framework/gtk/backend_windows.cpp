@@ -73,6 +73,7 @@ gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     window->last_size = size;
     window->width = event->width;
     window->height = event->height;
+    ref->backend->publish(*window);
     if (moved) ref->backend->host().window_event(ref->id, Moved{});
     if (resized) ref->backend->host().window_event(ref->id, Resized{});
     return FALSE;
@@ -129,6 +130,7 @@ void GtkBackend::forget(uint64_t id) {
             desktop_.remove_own_window(gdk_x11_window_get_xid(gdk));
     }
     std::erase(focus_order_, id);
+    unpublish(id);
     windows_.erase(id);
 }
 
@@ -191,6 +193,7 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
     if (find(id)) fail("a window with id " + std::to_string(id) + " exists");
     NativeWindow& window = *windows_.emplace(id, build_native(id, builder, url, false)).first->second;
+    publish(window);
     if (builder.center) center(id);
     if (builder.visible) show_window(window);
     if (builder.visible && builder.focused) set_focus(id);

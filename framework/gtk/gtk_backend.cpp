@@ -38,7 +38,9 @@ GtkBackend::GtkBackend(std::string painting, std::unique_ptr<GlStackPreload> gl_
           // On the main thread at once, as every window request there: a window hidden at
           // the end of its creation is never shown by the window manager meanwhile.
           if (is_main_thread()) return apply_own_window_request(intent);
-          post([this, intent] { apply_own_window_request(intent); });
+          post([this, intent, ticket = own_window_requests_.ticket()] {
+              apply_own_window_request(intent);
+          });
       }),
       shortcuts_([this](const Accelerator& chord) {
           if (host_) host_->shortcut_pressed(chord);

@@ -3,15 +3,18 @@
 // gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
 // their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
 // positions, monitors, drags), unmanaged_windows.cpp (windows we place, stack and focus ourselves),
-// focus_return.cpp (where the focus goes when a window of ours goes).
+// focus_return.cpp (where the focus goes when a window of ours goes), front_dialog.cpp (our
+// dialogs over our overlays), known_windows.cpp (what other threads read of our windows).
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "fw/backend.h"
 #include "fw/clock.h"
+#include "fw/pending_work.h"
 #include "fw/xdg_autostart.h"
 #include "gl_stack.h"
 #include "main_loop.h"
@@ -69,6 +72,7 @@ public:
     double scale_factor(uint64_t id) override;
     /// GDK has one integer scale factor for all monitors and windows.
     std::optional<double> shared_scale_factor() const override { return desktop_.scale_factor(); }
+    std::optional<KnownWindow> known_window(uint64_t id) const override;
     PhysicalPosition inner_position(uint64_t id) override;
     PhysicalSize inner_size(uint64_t id) override;
     bool is_closable(uint64_t id) override { return at(id).closable; }
@@ -92,6 +96,8 @@ public:
     /// GDK's scale factor as a window last reported it.
     void scale_seen(int scale) { desktop_.set_scale_factor(scale); }
     void forget(uint64_t id);
+    /// Keeps what known_window answers, after the main thread changed the window.
+    void publish(const NativeWindow& window);
     /// Maps a window again as unmanaged once the window manager has let it go (or when
     /// `force`); false while it has not.
     bool finish_remap(uint64_t id, bool force);
@@ -127,12 +133,23 @@ private:
     void raise_in_band(NativeWindow& window);
     void focus_unmanaged(NativeWindow& window);
     bool wants_unmanaged(const NativeWindow& window) const;
+    /// Sets leaves_unframed_ once a window of ours in `clients` has no frame.
+    void notice_frames(Display* display, const std::vector<unsigned long>& clients);
     bool in_top_band(Display* display, unsigned long client) const;
     void watch_band();
     void watch_state(NativeWindow& window);
     /// `settled`: the window manager has had time to restack after its last announcement.
     void keep_band(bool settled);
     void watch_clicks(NativeWindow& window);
+    NativeWindow* native_of(GtkWindow* window);
+    bool overlay_shown() const;
+    /// The keyboard focus is on the X window `focus`: a dialog of ours that takes it while
+    /// an overlay is up comes in front of the overlays; an overlay that takes it goes in
+    /// front of the dialog.
+    void follow_focus(unsigned long focus);
+    void bring_in_front(GtkWindow* dialog);
+    /// An overlay comes in front of the dialog that was.
+    void drop_front_dialog();
     /// Before `leaving` is hidden or closed: when it holds the focus, the window of ours
     /// that had the focus before it takes it back.
     void hand_on_focus(uint64_t leaving);
@@ -143,6 +160,7 @@ private:
     /// Asks for the size and the place the host last asked for, together.
     void place(NativeWindow& window);
     void apply_own_window_request(const OwnWindowRequest& intent);
+    void unpublish(uint64_t id);
     void apply_builder(NativeWindow& window, const WindowBuilder& builder);
     std::filesystem::path data_dir() const;
 
@@ -171,8 +189,17 @@ private:
     /// The window manager was seen to lift an undecorated window that covers a monitor
     /// over keep-above windows: from then on such windows are unmanaged.
     bool lifts_full_screen_ = false;
+    /// The window manager manages undecorated windows of ours without a frame of its own.
+    bool leaves_unframed_ = false;
+    /// The X window of the dialog of ours in front of our overlays (0: none), and the focus
+    /// last seen.
+    unsigned long front_dialog_ = 0;
+    unsigned long last_focus_ = 0;
     /// Our windows in the order they last had the focus, while it stayed with the program.
     std::vector<uint64_t> focus_order_;
+    mutable std::mutex known_mutex_;
+    std::map<uint64_t, KnownWindow> known_;  ///< see known_window
+    PendingWork own_window_requests_;        ///< the desktop calls' requests posted to the main thread
 };
 
 }  // namespace fw::gtk

@@ -69,4 +69,8 @@ struct NativeWindow {
 /// Sets the window's size in GTK's (logical) pixels, keeping a fixed window fixed.
 void resize_window(NativeWindow& window, int width, int height);
 
+/// An undecorated window exactly over a monitor (the canvas, the spotlight, the magnifier,
+/// the screen zoom): one of our overlays.
+bool covers_a_monitor(const NativeWindow& window);
+
 }  // namespace fw::gtk

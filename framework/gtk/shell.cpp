@@ -41,6 +41,9 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
         gtk_file_chooser_add_filter(chooser, filter);
     }
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    // In the presenter's sight: on the monitor under the pointer, where the drawing is, not
+    // where the window manager would put it (openbox: the first monitor).
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     // The key that asked for it went to our global grab, not to GTK, which so knows no
     // recent user time: a window manager that prevents focus stealing (mutter) would
     // leave the keyboard with the window that had it. Asked with the server's time once

@@ -1,7 +1,9 @@
 // Windows of ours that the window manager does not manage (override-redirect): it neither
 // places, stacks nor focuses them, we do.
 // - Click-through windows: an empty input shape alone lets clicks reach the window
-//   manager's frame under a managed window.
+//   manager's frame under a managed window. A manager that gives undecorated windows no
+//   frame (mutter) keeps the click-through overlays that cover a monitor: it keeps
+//   unmanaged windows over every window it manages, our dialogs too.
 // - Undecorated windows that cover a monitor (the canvas, the magnifier, the screen zoom),
 //   once the window manager is seen to lift such a window over keep-above ones: openbox
 //   takes it for a full-screen window and lifts it, once focused, over every keep-above
@@ -62,23 +64,6 @@ gboolean poll_remap(gpointer data) {
     if (!pending->backend->finish_remap(pending->id, last)) return G_SOURCE_CONTINUE;
     delete pending;
     return G_SOURCE_REMOVE;
-}
-
-bool covers_a_monitor(const NativeWindow& window) {
-    if (gtk_window_get_decorated(window.gtk_window())) return false;
-    int x = 0, y = 0;
-    if (window.requested_at)
-        std::tie(x, y) = *window.requested_at;
-    else
-        gtk_window_get_position(window.gtk_window(), &x, &y);
-    GdkDisplay* display = gtk_widget_get_display(window.window);
-    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
-        GdkRectangle area{};
-        gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &area);
-        if (area.x == x && area.y == y && area.width == window.width && area.height == window.height)
-            return true;
-    }
-    return false;
 }
 
 std::vector<unsigned long> window_list(Display* d, ::Window window, const char* name, Atom type) {
@@ -180,6 +165,23 @@ gboolean on_property(GtkWidget*, GdkEventProperty* event, gpointer data) {
 
 }  // namespace
 
+bool covers_a_monitor(const NativeWindow& window) {
+    if (gtk_window_get_decorated(window.gtk_window())) return false;
+    int x = 0, y = 0;
+    if (window.requested_at)
+        std::tie(x, y) = *window.requested_at;
+    else
+        gtk_window_get_position(window.gtk_window(), &x, &y);
+    GdkDisplay* display = gtk_widget_get_display(window.window);
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+        GdkRectangle area{};
+        gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &area);
+        if (area.x == x && area.y == y && area.width == window.width && area.height == window.height)
+            return true;
+    }
+    return false;
+}
+
 // A window manager that lifts a window into a layer of its own may not restack anything
 // (the window was at the top of the keep-above ones already): the state it sets on our
 // window says it has carried out our request.
@@ -228,17 +230,23 @@ void GtkBackend::keep_band(bool settled) {
         const auto it = std::ranges::find(order, w);
         return it == order.end() ? nowhere : static_cast<std::size_t>(it - order.begin());
     };
-    std::size_t lowest_kept_above = nowhere, highest_managed = 0;
-    for (unsigned long client :
-         window_list(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
-        const std::size_t at = place_of(top_level_of(d, client));
-        if (at == nowhere) continue;
-        highest_managed = std::max(highest_managed, at);
-        if (in_top_band(d, client)) lowest_kept_above = std::min(lowest_kept_above, at);
-    }
     ::Window focus = 0;
     int revert = 0;
     XGetInputFocus(d, &focus, &revert);
+    follow_focus(focus);
+    const ::Window front_frame = front_dialog_ ? top_level_of(d, front_dialog_) : 0;
+    const std::size_t front_at = front_frame ? place_of(front_frame) : nowhere;
+    if (front_dialog_ && front_at == nowhere) drop_front_dialog();  // it is gone
+    std::size_t lowest_kept_above = nowhere, highest_managed = 0, highest_under_front = 0;
+    const auto clients = window_list(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    notice_frames(d, clients);
+    for (unsigned long client : clients) {
+        const std::size_t at = place_of(top_level_of(d, client));
+        if (at == nowhere) continue;
+        highest_managed = std::max(highest_managed, at);
+        if (front_at != nowhere && at < front_at) highest_under_front = std::max(highest_under_front, at);
+        if (in_top_band(d, client)) lowest_kept_above = std::min(lowest_kept_above, at);
+    }
     const bool focus_managed = focus > PointerRoot &&
                                !std::ranges::any_of(windows_, [&](const auto& entry) {
                                    return entry.second->unmanaged && xid_of(*entry.second) == focus;
@@ -268,24 +276,50 @@ void GtkBackend::keep_band(bool settled) {
         }
         const std::size_t at = place_of(xid_of(*window));
         if (at == nowhere) continue;
-        if (window->always_on_top ? at < highest_managed
-                                  : lowest_kept_above != nowhere && at > lowest_kept_above)
+        // A topmost overlay goes directly under the dialog in front, over the other windows.
+        if (window->always_on_top && front_at != nowhere && covers_a_monitor(*window)) {
+            if (at > front_at || at < highest_under_front) stack_under(d, xid_of(*window), front_frame);
+        } else if (window->always_on_top ? at < highest_managed
+                                         : lowest_kept_above != nowhere && at > lowest_kept_above) {
             raise_in_band(*window);
-        else if (!window->always_on_top && focused_at != nowhere && at > focused_at)
+        } else if (!window->always_on_top && focused_at != nowhere && at > focused_at) {
             stack_under(d, xid_of(*window), focused_frame);
+        }
     }
     gdk_x11_display_error_trap_pop_ignored(display);
 }
 
 // Our own windows by what the host asked last: the window manager's state may lag.
 bool GtkBackend::in_top_band(Display* d, ::Window client) const {
+    if (client == front_dialog_) return true;
     for (const auto& [id, window] : windows_)
         if (xid_of(*window) == client) return window->always_on_top;
     return kept_above(d, client);
 }
 
+// Overlays that cover a monitor stay with a window manager that neither frames nor lifts
+// them: there an empty input shape lets the clicks through, and the manager stacks our
+// dialogs over them.
 bool GtkBackend::wants_unmanaged(const NativeWindow& window) const {
-    return window.click_through || (lifts_full_screen_ && covers_a_monitor(window));
+    if (covers_a_monitor(window))
+        return lifts_full_screen_ || (window.click_through && !leaves_unframed_);
+    return window.click_through;
+}
+
+// A mapped window of ours that the window manager lists while it is a child of the root:
+// the manager gives undecorated windows no frame (mutter). (One that is being let go, back
+// on the root, is unmapped.)
+void GtkBackend::notice_frames(Display* d, const std::vector<unsigned long>& clients) {
+    if (leaves_unframed_) return;
+    leaves_unframed_ = std::ranges::any_of(clients, [&](unsigned long client) {
+        return top_level_of(d, client) == client && std::ranges::any_of(windows_, [&](const auto& entry) {
+                   const NativeWindow& window = *entry.second;
+                   return xid_of(window) == client && !window.unmanaged &&
+                          gtk_widget_get_mapped(window.window);
+               });
+    });
+    if (!leaves_unframed_) return;
+    for (auto& [id, window] : windows_) update_management(*window);
 }
 
 void GtkBackend::apply_click_through(NativeWindow& window, bool on) {
@@ -347,6 +381,7 @@ void GtkBackend::raise_in_band(NativeWindow& window) {
 // Activation takes a window to the top of its band; a window manager would refuse to
 // focus a window it does not manage, so the focus is given here.
 void GtkBackend::focus_unmanaged(NativeWindow& window) {
+    if (covers_a_monitor(window)) drop_front_dialog();
     raise_in_band(window);
     GdkWindow* gdk = gtk_widget_get_window(window.window);
     GdkDisplay* display = gdk_window_get_display(gdk);

@@ -27,6 +27,7 @@ bool GtkBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
         return false;
     }
     NativeWindow& window = *windows_.emplace(id, std::move(taken)).first->second;
+    publish(window);
     gtk_window_set_role(window.gtk_window(), builder.label.c_str());
     desktop_.set_content_protected(gdk_x11_window_get_xid(gtk_widget_get_window(window.window)),
                                    builder.content_protected);

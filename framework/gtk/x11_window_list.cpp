@@ -32,10 +32,15 @@ X11WindowList::X11WindowList()
 }
 
 X11WindowList::~X11WindowList() {
-    const uint64_t one = 1;
-    if (write(wake_, &one, sizeof one) != sizeof one) std::terminate();  // the thread would never end
+    ending_ = true;
+    wake();
     thread_.join();
     close(wake_);
+}
+
+void X11WindowList::wake() {
+    const uint64_t one = 1;
+    if (write(wake_, &one, sizeof one) != sizeof one) std::terminate();  // the thread would never end
 }
 
 void X11WindowList::read_events() {
@@ -47,14 +52,37 @@ void X11WindowList::read_events() {
             while (XPending(d) > 0) {
                 XEvent event;
                 XNextEvent(d, &event);
-                if (event.xany.window == x_.root() || event.type != PropertyNotify) ++screen_changes_;
+                // Client messages sent to the root are requests to the window manager, made
+                // with every keep-above request of ours: they change nothing themselves.
+                if (event.type != ClientMessage &&
+                    (event.xany.window == x_.root() || event.type != PropertyNotify))
+                    count_change(event);
                 if (event.type == PropertyNotify) handle(event.xproperty);
+                if (event.type == DestroyNotify) forget_unlisted(event.xdestroywindow.window);
             }
         }
         if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR) return;
-        if (waits[1].revents != 0) return;
+        if (waits[1].revents != 0) {
+            uint64_t count = 0;
+            if (ending_ || read(wake_, &count, sizeof count) != sizeof count) return;
+        }
         if (waits[0].revents & (POLLERR | POLLHUP)) return;
     }
+}
+
+void X11WindowList::count_change(const XEvent& event) {
+    std::scoped_lock guard(mutex_);
+    ++screen_changes_;
+    if (event.type == ConfigureNotify)
+        ++reconfigured_[event.xconfigure.window];
+    else if (event.type == DestroyNotify)
+        reconfigured_.erase(event.xdestroywindow.window);
+}
+
+uint64_t X11WindowList::screen_changes_besides(::Window window) const {
+    std::scoped_lock guard(mutex_);
+    const auto it = reconfigured_.find(window);
+    return screen_changes_ - (it == reconfigured_.end() ? 0 : it->second);
 }
 
 void X11WindowList::handle(const XPropertyEvent& event) {
@@ -68,7 +96,13 @@ void X11WindowList::handle(const XPropertyEvent& event) {
     if (event.atom != class_atom_ && event.atom != title_atom_) return;
     Named names = read_names(event.window);
     std::scoped_lock guard(mutex_);
-    if (auto it = named_.find(event.window); it != named_.end()) it->second = std::move(names);
+    if (auto it = named_.find(event.window); it != named_.end()) it->second = names;
+    if (auto it = unlisted_.find(event.window); it != unlisted_.end()) it->second = std::move(names);
+}
+
+void X11WindowList::forget_unlisted(::Window window) {
+    std::scoped_lock guard(mutex_);
+    unlisted_.erase(window);
 }
 
 void X11WindowList::read_active() {
@@ -100,8 +134,10 @@ void X11WindowList::read_list() {
         named.emplace(w, read_names(w));
     }
     std::scoped_lock guard(mutex_);
-    order_.assign(listed.begin(), listed.end());
     named_ = std::move(named);
+    order_.clear();
+    for (const unsigned long w : listed) order_.emplace_back(w, &named_.at(w));
+    for (const unsigned long w : listed) unlisted_.erase(w);  // listed now: followed as such
 }
 
 ::Window X11WindowList::active() const {
@@ -109,21 +145,31 @@ void X11WindowList::read_list() {
     return active_;
 }
 
-std::optional<std::string> X11WindowList::class_of(::Window window) const {
+std::string X11WindowList::class_of(::Window window) {
+    {
+        std::scoped_lock guard(mutex_);
+        if (const auto it = named_.find(window); it != named_.end()) return it->second.class_name;
+        if (const auto it = unlisted_.find(window); it != unlisted_.end()) return it->second.class_name;
+    }
+    auto lock = x_.lock();
+    // Listening before reading, as for the listed windows; StructureNotify tells its end.
+    XSelectInput(x_.display(), window, PropertyChangeMask | StructureNotifyMask);
+    Named names{window_class(x_.display(), window), window_title(x_.display(), window)};
+    // Waiting for the replies may have queued events the thread has not seen yet.
+    if (XEventsQueued(x_.display(), QueuedAlready) > 0) wake();
+    if (!x_.take_errors().empty()) return {};  // no such window: nothing to follow
     std::scoped_lock guard(mutex_);
-    const auto it = named_.find(window);
-    if (it == named_.end()) return std::nullopt;
-    return it->second.class_name;
+    return unlisted_.insert_or_assign(window, std::move(names)).first->second.class_name;
 }
 
 ::Window X11WindowList::find(const std::string& class_name,
                              const std::optional<std::string>& title) const {
     std::scoped_lock guard(mutex_);
-    const auto found = std::ranges::find_if(order_, [&](::Window w) {
-        const Named& names = named_.at(w);
+    const auto found = std::ranges::find_if(order_, [&](const auto& listed) {
+        const Named& names = *listed.second;
         return names.class_name == class_name && (!title || names.title == *title);
     });
-    return found == order_.end() ? 0 : *found;
+    return found == order_.end() ? 0 : found->first;
 }
 
 }  // namespace fw::gtk

@@ -1,6 +1,6 @@
 #pragma once
 // The windows of every program as the window manager lists them (_NET_CLIENT_LIST), the
-// active one (_NET_ACTIVE_WINDOW) and each listed window's class and title, kept from X
+// active one (_NET_ACTIVE_WINDOW) and each listed or asked-about window's class and title, kept from X
 // events on a connection and a thread of their own, so asking costs no round trip: the
 // pointer overlay's follower asks for them a hundred times a second. What a query answers
 // may lag the server by the few milliseconds an event takes to arrive. It also counts the
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "x11_connection.h"
@@ -28,12 +29,16 @@ public:
     X11WindowList& operator=(const X11WindowList&) = delete;
 
     ::Window active() const;
-    /// None for a window that is not listed.
-    std::optional<std::string> class_of(::Window window) const;
+    /// The window's class name; empty for a window that does not exist. A window the
+    /// window manager does not list (one of our unmanaged windows may be the active one) is
+    /// asked once and then followed as well, until it is destroyed.
+    std::string class_of(::Window window);
     /// The first listed window of the class (and title, when given); 0 when none.
     ::Window find(const std::string& class_name, const std::optional<std::string>& title) const;
-    /// Grows with every change on the screen seen so far.
-    uint64_t screen_changes() const { return screen_changes_; }
+    /// Grows with every change on the screen seen so far, leaving out the moves, resizes and
+    /// restacks of `window` itself: what a request on `window` may have done is no reason
+    /// to send it again (its mapping and unmapping count, as other requests cause them).
+    uint64_t screen_changes_besides(::Window window) const;
 
 private:
     struct Named {
@@ -42,19 +47,28 @@ private:
     };
 
     void read_events();
+    void count_change(const XEvent& event);
     void handle(const XPropertyEvent& event);
+    void forget_unlisted(::Window window);
+    void wake();
     void read_active();
     void read_list();
     Named read_names(::Window window);
 
-    X11Connection x_;  ///< only this object's thread reads from it once started
+    /// Its events are read by this object's thread; class_of asks on it from others.
+    X11Connection x_;
     Atom active_atom_, list_atom_, class_atom_, title_atom_;
-    int wake_;  ///< an eventfd that ends the thread
+    int wake_;  ///< an eventfd that makes the thread look at the events again, or end
+    std::atomic<bool> ending_{false};
     mutable std::mutex mutex_;
     ::Window active_ = 0;
-    std::vector<::Window> order_;      ///< as the window manager lists them
-    std::map<::Window, Named> named_;  ///< the listed windows
-    std::atomic<uint64_t> screen_changes_{0};
+    /// As the window manager lists them, each with its names in named_: the follower
+    /// searches it four times a pass, without a look-up by window for each entry.
+    std::vector<std::pair<::Window, const Named*>> order_;
+    std::map<::Window, Named> named_;     ///< the listed windows
+    std::map<::Window, Named> unlisted_;  ///< windows asked about that are not listed
+    uint64_t screen_changes_ = 0;
+    std::map<::Window, uint64_t> reconfigured_;  ///< a top-level window's own configure events
     std::thread thread_;
 };
 

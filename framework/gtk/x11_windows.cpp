@@ -54,10 +54,11 @@ std::set<Hwnd> X11Desktop::protected_windows() {
 
 // The follower asks for the same place and stacking of its overlay a hundred times a
 // second: once carried out, the same request again changes nothing until something on the
-// screen has changed (a move, a restack, a map or unmap, of any window), so it is not sent.
-// An activation is always sent: the focus can move without any of these.
+// screen has changed (a move, a restack, a map or unmap, of any window but the moves and
+// restacks the request itself made), so it is not sent. An activation is always sent: the
+// focus can move without any of these.
 bool X11Desktop::repeats_last_request(const WindowPosIntent& intent) {
-    const uint64_t changes = window_list().screen_changes();
+    const uint64_t changes = window_list().screen_changes_besides(intent.window);
     std::scoped_lock guard(own_mutex_);
     LastRequest& last = last_requests_[intent.window];
     const bool repeat = !intent.activate && last.intent == intent && last.screen_changes == changes;
@@ -89,13 +90,7 @@ Hwnd X11Desktop::get_foreground_window_impl() {
     return active ? active : x_.root();
 }
 
-std::string X11Desktop::get_class_name_impl(Hwnd window) {
-    if (auto listed = window_list().class_of(window)) return *listed;
-    auto lock = x_.lock();  // a window the window manager does not list: asked
-    std::string name = window_class(x_.display(), window);
-    x_.take_errors();
-    return name;
-}
+std::string X11Desktop::get_class_name_impl(Hwnd window) { return window_list().class_of(window); }
 
 Hwnd X11Desktop::get_shell_window_impl() {
     auto lock = x_.lock();

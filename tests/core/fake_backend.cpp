@@ -65,6 +65,13 @@ std::size_t FakeBackend::queued() {
     return queue_.size();
 }
 
+std::optional<KnownWindow> FakeBackend::known_window(uint64_t id) const {
+    std::lock_guard lock(mutex_);
+    const auto it = windows_.find(id);
+    if (!keeps_known_windows || it == windows_.end()) return std::nullopt;
+    return KnownWindow{{HandleKind::Win32, id}, it->second.size, true};
+}
+
 FakeWindow FakeBackend::window(uint64_t id) {
     std::lock_guard lock(mutex_);
     auto found = windows_.find(id);

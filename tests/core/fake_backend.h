@@ -1,6 +1,7 @@
 #pragma once
 // A tiny in-test backend: a main-thread queue pumped by the test, windows as records, and
 // every operation written to a list in the order carried out.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -94,6 +95,9 @@ public:
     std::optional<Monitor> current_monitor(uint64_t) override { return std::nullopt; }
     std::vector<Monitor> available_monitors() override { return {}; }
     RawHandle native_handle(uint64_t id) override { return {HandleKind::Win32, id}; }
+    /// With `keeps_known_windows`, what the windows are as carried out, on any thread.
+    std::optional<KnownWindow> known_window(uint64_t id) const override;
+    std::atomic<bool> keeps_known_windows{false};
 
     void create_tray(const TrayIcon&) override { tray_shown = true; }
     void remove_tray() override { tray_shown = false; }
@@ -120,7 +124,7 @@ private:
     BackendHost* host_ = nullptr;
     NoSleepClock clock_;
     std::unique_ptr<XdgAutostart> autostart_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<std::function<void()>> queue_;
     std::map<uint64_t, FakeWindow> windows_;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "fw/failure.h"
 #include "fw/window.h"
@@ -74,6 +77,33 @@ TEST_F(Threading, WorkerQueriesWaitForTheMainThread) {
     pump_until(done);
     worker.join();
     EXPECT_EQ(scale, 1.5);
+}
+
+TEST_F(Threading, WorkerQueriesAreAnsweredFromWhatTheBackendKeepsWithoutTheMainThread) {
+    app.backend->keeps_known_windows = true;
+    window.set_size(PhysicalSize{300, 200});
+    auto answers = std::async(std::launch::async, [&] {
+        return std::tuple{window.inner_size(), window.hwnd().hwnd, window.is_closable()};
+    });
+    const bool answered = answers.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    app.backend->run_pending();  // lets a worker that waits for the main thread finish all the same
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(answers.get(), std::tuple(PhysicalSize{300, 200}, Hwnd{1}, true));
+}
+
+TEST_F(Threading, WorkerQueryAfterItsOwnQueuedRequestWaitsForTheMainThread) {
+    app.backend->keeps_known_windows = true;
+    window.set_size(PhysicalSize{300, 200});
+    std::atomic<bool> done{false};
+    PhysicalSize size;
+    std::thread worker([&] {
+        window.set_size(PhysicalSize{640, 480});
+        size = window.inner_size();
+        done = true;
+    });
+    pump_until(done);
+    worker.join();
+    EXPECT_EQ(size, (PhysicalSize{640, 480}));
 }
 
 TEST_F(Threading, CloseOnMainTakesEffectAtTheNextTurn) {

@@ -25,6 +25,14 @@
 namespace fw::gtk {
 namespace {
 
+/// A window the window manager neither manages nor lists.
+::Window unmanaged_window(Display* d) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    return XCreateWindow(d, DefaultRootWindow(d), 10, 10, 60, 60, 0, CopyFromParent, InputOutput,
+                         CopyFromParent, CWOverrideRedirect, &attributes);
+}
+
 class X11Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,8 +162,78 @@ TEST_F(X11Test, ARepeatedRequestOnAnOwnWindowWaitsForAChangeOnTheScreen) {
     XSync(d, False);
     EXPECT_TRUE(sent_again()) << "the repeat was held back after a change";
     EXPECT_TRUE(held_back());
+    XUnmapWindow(d, own);  // hidden another way: showing it again changes something
+    XSync(d, False);
+    EXPECT_TRUE(sent_again()) << "the repeat was held back after the window was hidden";
     XDestroyWindow(d, own);
     XDestroyWindow(d, moved);
+}
+
+// Carried out as GTK does it: the window moved and raised, and a keep-above message sent
+// to the root for the window manager. None of that is a reason to send the request again.
+TEST_F(X11Test, WhatARequestOnAnOwnWindowDidItselfIsNoReasonToSendItAgain) {
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window own = unmanaged_window(d);
+    XMapWindow(d, own);
+    XSync(d, False);
+    int sent = 0;
+    X11Desktop desktop([&](const OwnWindowRequest& intent) {
+        ++sent;
+        XMoveWindow(d, own, intent.position->x, intent.position->y);
+        XRaiseWindow(d, own);
+        XEvent above{};
+        above.xclient = {ClientMessage, 0, False, d, own, XInternAtom(d, "_NET_WM_STATE", False), 32, {}};
+        above.xclient.data.l[0] = 1;
+        above.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_ABOVE", False));
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &above);
+        XSync(d, False);
+    });
+    desktop.add_own_window(own);
+    const auto request = [&](int x) {
+        desktop.set_window_pos(own, HWND_TOPMOST, x, 60, 0, 0,
+                               SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    };
+    request(50);
+    // Held back ten times in a row, while the request's own events arrive.
+    int held = 0;
+    EXPECT_TRUE(iterate_until([&] {
+        const int before = sent;
+        request(50);
+        held = sent == before ? held + 1 : 0;
+        return held >= 10;
+    })) << "the request was sent again and again";
+    const int settled = sent;
+    request(70);  // a new place is sent
+    EXPECT_EQ(sent, settled + 1);
+    XDestroyWindow(d, own);
+}
+
+// A window the window manager does not list (here one it does not manage): its class is
+// asked once and then followed from its events.
+TEST_F(X11Test, AnUnlistedWindowsClassIsFollowedToo) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window window = unmanaged_window(d);
+    const auto set_class = [&](std::string class_name) {
+        std::string name = "unlisted-test";
+        XClassHint hint{name.data(), class_name.data()};
+        XSetClassHint(d, window, &hint);
+        XSync(d, False);
+    };
+    set_class("TavrelUnlistedFirst");
+    EXPECT_EQ(desktop.get_class_name(window, 256), "TavrelUnlistedFirst");
+    set_class("TavrelUnlistedSecond");
+    EXPECT_TRUE(
+        iterate_until([&] { return desktop.get_class_name(window, 256) == "TavrelUnlistedSecond"; }));
+    XDestroyWindow(d, window);
+    XSync(d, False);
+    EXPECT_TRUE(iterate_until([&] { return desktop.get_class_name(window, 256).empty(); }))
+        << "a destroyed window kept its class";
 }
 
 TEST_F(X11Test, UnknownKeysAreNotGrabbed) {

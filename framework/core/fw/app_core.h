@@ -17,6 +17,7 @@
 #include "fw/config.h"
 #include "fw/page_readiness.h"
 #include "fw/paths.h"
+#include "fw/pending_work.h"
 #include "fw/plugin.h"
 #include "fw/shortcuts.h"
 
@@ -51,6 +52,10 @@ public:
     /// A request: at once on the main thread (Failure when the window is gone), otherwise
     /// queued in order and dropped when the window is gone by the time it runs.
     void request(uint64_t id, std::function<void(Backend&)> operation);
+    /// Off the main thread, what the backend keeps of the window, when every request and
+    /// close queued so far has run (so the answer is the one the main thread would give);
+    /// none otherwise, and on the main thread, where a query costs nothing.
+    std::optional<KnownWindow> known_window(uint64_t id) const;
     /// A query: at once on the main thread, otherwise waited for. Failure when gone.
     template <class R> R query(uint64_t id, std::function<R(Backend&)> operation) {
         std::optional<R> answer;
@@ -135,6 +140,7 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> states_;
     uint64_t next_id_ = 1;
     bool tray_shown_ = false;
+    PendingWork queued_requests_;  ///< requests and closes posted to the main thread
     std::vector<std::unique_ptr<Plugin>> plugins_;
     PageReadiness pages_;  // main thread only
     InvokeHandler invoke_handler_;

@@ -25,6 +25,13 @@ class DesktopServices;
 class PathResolver;
 class WebView;
 
+/// What the window queries most asked from other threads answer (see Backend::known_window).
+struct KnownWindow {
+    RawHandle handle;
+    PhysicalSize inner_size;
+    bool closable = true;
+};
+
 /// What the backend reports to the core, always on the main thread.
 class BackendHost {
 public:
@@ -114,6 +121,13 @@ public:
     /// Any thread: the scale factor of every window, where the backend has one for all
     /// and knows it without the main thread; none: each window's is asked on the main thread.
     virtual std::optional<double> shared_scale_factor() const { return std::nullopt; }
+    /// Any thread: the window's handle, client-area size and closable flag as the main
+    /// thread last left them, where the backend keeps them so; none: they are asked on the
+    /// main thread (also while work of the backend's own that may change them is queued).
+    virtual std::optional<KnownWindow> known_window(uint64_t id) const {
+        (void)id;
+        return std::nullopt;
+    }
     virtual PhysicalPosition inner_position(uint64_t id) = 0;
     virtual PhysicalSize inner_size(uint64_t id) = 0;
     virtual bool is_closable(uint64_t id) = 0;
