@@ -237,7 +237,8 @@ gboolean on_ping_with_reply(WebKitUserContentManager*, JSCValue* message, WebKit
                             gpointer data) {
     auto& trips = *static_cast<Trips*>(data);
     if (!arrived(trips)) return TRUE;
-    const std::string answer = "[" + std::to_string(trips.calls) + R"(,true,{"x":960,"y":540,"visible":true}])";
+    const std::string answer = "[" + std::to_string(trips.calls) +
+                               R"(,true,{"x":960,"y":540,"visible":true}])";
     JSCValue* value = jsc_value_new_string(jsc_value_get_context(message), answer.c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
@@ -254,8 +255,8 @@ int run_round_trip(int calls, bool with_reply) {
     trips.wanted = calls;
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     if (with_reply) {
-        g_signal_connect(content, "script-message-with-reply-received::bench", G_CALLBACK(on_ping_with_reply),
-                         &trips);
+        g_signal_connect(content, "script-message-with-reply-received::bench",
+                         G_CALLBACK(on_ping_with_reply), &trips);
         webkit_user_content_manager_register_script_message_handler_with_reply(content, "bench", nullptr);
     } else {
         g_signal_connect(content, "script-message-received::bench", G_CALLBACK(on_ping), &trips);
@@ -281,7 +282,8 @@ int main(int argc, char** argv) {
     if (mode == "views" && argc == 6)
         return run_views(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (mode == "round-trip" && argc == 3) return run_round_trip(std::max(2, std::atoi(argv[2])), false);
-    if (mode == "round-trip-reply" && argc == 3) return run_round_trip(std::max(2, std::atoi(argv[2])), true);
+    if (mode == "round-trip-reply" && argc == 3)
+        return run_round_trip(std::max(2, std::atoi(argv[2])), true);
     if (mode == "overlay" && argc == 3) return run_overlay(std::max(1, std::atoi(argv[2])));
     std::fprintf(stderr,
                  "usage: bench_bare_webview views COUNT X Y SIZE | overlay RUNS | round-trip CALLS |"
