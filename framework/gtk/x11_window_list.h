@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,9 +67,14 @@ private:
     std::atomic<bool> ending_{false};
     mutable std::mutex mutex_;
     ::Window active_ = 0;
-    /// As the window manager lists them, each with its names in named_: the follower
-    /// searches it four times a pass, without a look-up by window for each entry.
-    std::vector<std::pair<::Window, const Named*>> order_;
+    using Listed = std::vector<std::pair<::Window, const Named*>>;
+    void index_by_class();
+
+    /// As the window manager lists them, each with its names in named_.
+    Listed order_;
+    /// The same by class, each in list order: the follower searches four classes a pass,
+    /// which no window has on X11, so a search touches no listed window.
+    std::unordered_map<std::string, Listed> by_class_;
     std::map<::Window, Named> named_;     ///< the listed windows
     std::map<::Window, Named> unlisted_;  ///< windows asked about that are not listed
     uint64_t screen_changes_ = 0;
