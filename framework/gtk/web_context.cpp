@@ -13,12 +13,22 @@ void on_file_request(WebKitURISchemeRequest* request, gpointer data) {
     serve_local_file(request, static_cast<WebContext*>(data)->local_files());
 }
 
+// The web process measures its own memory (by reading the whole of /proc/self/smaps) to
+// decide whether to release some: every 30 s by default, which was most of what it cost at
+// rest (30-50 ms each time here). Our pages keep a steady footprint far below the limits
+// that check guards, so it runs every 2 minutes.
+constexpr double memory_check_seconds = 120;
+
 WebKitWebContext* make_context(const std::filesystem::path& data_dir) {
     const auto storage = (data_dir / "webview").string();
     const auto cache = (data_dir / "webview-cache").string();
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", storage.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+    WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_poll_interval(memory, memory_check_seconds);
+    auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                    "memory-pressure-settings", memory, nullptr));
+    webkit_memory_pressure_settings_free(memory);
     g_object_unref(data);
     return context;
 }
