@@ -112,6 +112,7 @@ void GtkBackend::forget(uint64_t id) {
     std::erase(focus_order_, id);
     unpublish(id);
     windows_.erase(id);
+    first_page_done(id);
 }
 
 WebContext& GtkBackend::web_context() {
@@ -164,7 +165,10 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
     desktop_.add_own_window(xid);
     desktop_.set_content_protected(xid, builder.content_protected);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
-    webkit_web_view_load_uri(view, address.c_str());
+    if (ahead)  // made only while no other page is loading
+        webkit_web_view_load_uri(view, address.c_str());
+    else
+        load_page(id, view, address, builder.loads_first);
     return window;
 }
 

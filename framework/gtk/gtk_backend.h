@@ -68,6 +68,7 @@ public:
     void set_keyboard_grab(uint64_t id, bool grab) override;
     void eval(uint64_t id, const std::string& script) override;
     WebView& webview(uint64_t id) override { return at(id).page; }
+    void page_said_ready(uint64_t id) override;
 
     double scale_factor(uint64_t id) override;
     /// GDK has one integer scale factor for all monitors and windows.
@@ -117,6 +118,15 @@ private:
     /// told so, no role until it is taken).
     std::unique_ptr<NativeWindow> build_native(uint64_t id, const WindowBuilder& builder,
                                                const std::string& url, bool ahead);
+    /// Has the view load `address` now when `first` (its page loads first), otherwise once
+    /// no page that loads first is waiting to say it is ready (see page_loads.cpp).
+    void load_page(uint64_t id, WebKitWebView* view, const std::string& address, bool first);
+    /// The page that loads first has finished loading: it has a while left to say it is ready.
+    void first_page_loaded(uint64_t id);
+    /// The page that loads first has said it is ready (or its window is gone, or it took
+    /// too long): the pages waiting for it begin to load.
+    void first_page_done(uint64_t id);
+    void load_waiting_pages();
     /// Builds the next window waiting to be made ahead once no page of ours is loading.
     void make_ahead_when_idle();
     bool any_page_loading() const;
@@ -178,6 +188,14 @@ private:
         std::string url;
     };
     std::vector<AheadRequest> ahead_waiting_;  ///< not built yet, in the order asked
+    struct WaitingLoad {
+        uint64_t id;
+        std::string address;
+    };
+    std::vector<WaitingLoad> loads_waiting_;  ///< views waiting to load, in the order built
+    std::optional<uint64_t> first_page_;      ///< the page that loads first, until it is ready
+    unsigned first_page_bound_ = 0;
+    unsigned loads_idle_ = 0;
     unsigned ahead_idle_ = 0;
     bool band_check_pending_ = false;
     /// The window manager was seen to lift an undecorated window that covers a monitor

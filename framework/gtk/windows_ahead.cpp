@@ -42,6 +42,7 @@ bool GtkBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
 void GtkBackend::page_loaded(uint64_t id) {
     if (NativeWindow* window = find(id)) window->page_loaded = true;
     if (const auto found = ahead_.find(id); found != ahead_.end()) found->second->page_loaded = true;
+    first_page_loaded(id);
     make_ahead_when_idle();
 }
 
