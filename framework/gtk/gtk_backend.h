@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "fw/backend.h"
@@ -121,10 +122,10 @@ private:
     /// Has the view load `address` now when `first` (its page loads first), otherwise once
     /// no page that loads first is waiting to say it is ready (see page_loads.cpp).
     void load_page(uint64_t id, WebKitWebView* view, const std::string& address, bool first);
-    /// The page that loads first has finished loading: it has a while left to say it is ready.
+    /// A page that loads first has finished loading: it has a while left to say it is ready.
     void first_page_loaded(uint64_t id);
-    /// The page that loads first has said it is ready (or its window is gone, or it took
-    /// too long): the pages waiting for it begin to load.
+    /// A page that loads first has said it is ready (or its window is gone): once none is
+    /// left, the pages waiting for them begin to load.
     void first_page_done(uint64_t id);
     void load_waiting_pages();
     /// Builds the next window waiting to be made ahead once no page of ours is loading.
@@ -193,7 +194,7 @@ private:
         std::string address;
     };
     std::vector<WaitingLoad> loads_waiting_;  ///< views waiting to load, in the order built
-    std::optional<uint64_t> first_page_;      ///< the page that loads first, until it is ready
+    std::set<uint64_t> first_pages_;          ///< pages that load first, until they are ready
     unsigned first_page_bound_ = 0;
     unsigned loads_idle_ = 0;
     unsigned ahead_idle_ = 0;

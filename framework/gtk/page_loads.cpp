@@ -1,7 +1,7 @@
 // The order the views load their pages in. All views share one web process, which does
-// one page's work at a time: a page that loads first (the one the presenter looks for when
-// the program starts) begins alone, and the views built with it load theirs once it has said
-// it is ready, so they do not slow it down.
+// one page's work at a time: the pages that load first (those the program needs first when
+// it starts) begin alone, and the views built with them load theirs once they have said
+// they are ready, so they do not slow them down.
 #include <utility>
 
 #include "gtk_backend.h"
@@ -9,8 +9,8 @@
 namespace fw::gtk {
 namespace {
 
-// A page that has loaded but never says it is ready (a script that fails, a page not of
-// ours) holds the others back no longer than this.
+// Pages that load first but never say they are ready (a script that fails, a page not of
+// ours) hold the others back no longer than this after the first of them has loaded.
 constexpr guint first_page_bound_ms = 3000;
 
 }  // namespace
@@ -18,7 +18,7 @@ constexpr guint first_page_bound_ms = 3000;
 void GtkBackend::load_page(uint64_t id, WebKitWebView* view, const std::string& address, bool first) {
     if (first) {
         webkit_web_view_load_uri(view, address.c_str());
-        first_page_ = id;
+        first_pages_.insert(id);
         return;
     }
     loads_waiting_.push_back({id, address});
@@ -28,20 +28,21 @@ void GtkBackend::load_page(uint64_t id, WebKitWebView* view, const std::string& 
         [](gpointer data) -> gboolean {
             auto* self = static_cast<GtkBackend*>(data);
             self->loads_idle_ = 0;
-            if (!self->first_page_) self->load_waiting_pages();
+            if (self->first_pages_.empty()) self->load_waiting_pages();
             return G_SOURCE_REMOVE;
         },
         this);
 }
 
 void GtkBackend::first_page_loaded(uint64_t id) {
-    if (first_page_ != id || first_page_bound_ != 0) return;
+    if (!first_pages_.contains(id) || first_page_bound_ != 0) return;
     first_page_bound_ = g_timeout_add(
         first_page_bound_ms,
         [](gpointer data) -> gboolean {
             auto* self = static_cast<GtkBackend*>(data);
             self->first_page_bound_ = 0;
-            if (self->first_page_) self->first_page_done(*self->first_page_);
+            self->first_pages_.clear();
+            self->load_waiting_pages();
             return G_SOURCE_REMOVE;
         },
         this);
@@ -50,8 +51,7 @@ void GtkBackend::first_page_loaded(uint64_t id) {
 void GtkBackend::page_said_ready(uint64_t id) { first_page_done(id); }
 
 void GtkBackend::first_page_done(uint64_t id) {
-    if (first_page_ != id) return;
-    first_page_.reset();
+    if (first_pages_.erase(id) == 0 || !first_pages_.empty()) return;
     if (first_page_bound_ != 0) g_source_remove(first_page_bound_);
     first_page_bound_ = 0;
     load_waiting_pages();

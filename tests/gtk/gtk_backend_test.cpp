@@ -143,6 +143,22 @@ TEST_F(GtkBackendTest, ThePageThatLoadsFirstLoadsAloneUntilItSaysItIsReady) {
     close_all({31, 32, 33});
 }
 
+TEST_F(GtkBackendTest, ThePagesWaitUntilEveryPageThatLoadsFirstSaysItIsReady) {
+    WindowBuilder first = overlay("first");
+    first.loads_first = true;
+    backend->create_window(41, first, "/first");
+    backend->create_window(42, overlay("after"), "/after");
+    backend->create_window(43, first, "/also-first");
+    ASSERT_TRUE(spin_until([&] { return host_.loading.size() == 2; }));
+    backend->page_said_ready(43);
+    settle();
+    EXPECT_EQ(host_.loading.size(), 2u);
+    backend->page_said_ready(41);
+    EXPECT_TRUE(spin_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_EQ(host_.loading.back(), 42u);
+    close_all({41, 42, 43});
+}
+
 TEST_F(GtkBackendTest, ThePagesWaitingForOneThatLoadsFirstLoadWhenItsWindowCloses) {
     build_with_one_first();
     close_all({32});
