@@ -9,7 +9,8 @@
 #     processes) after 10 s at rest with every view the program keeps, beside as many bare
 #     related views, and one bare view;
 #   - a page command's round trip (get_mouse_position) in the real program, beside a bare
-#     script-message-handler round trip.
+#     script-message-handler round trip answered by a script, and one answered over the
+#     message's reply as the program's bridge does.
 # RUNS first starts (default 5), each with a fresh home; medians with the range.
 #   bench/startup.sh [PROGRAM]    (RUNS=N bench/startup.sh for another count)
 set -euo pipefail
@@ -23,6 +24,15 @@ runs=${RUNS:-5}
 . tests/e2e/lib.sh
 wait_for 10 window_manager_ready
 
+# Waits for a line from a program being measured: a view whose web process never came
+# ends the benchmark with a message rather than holding it forever.
+wait_line() {
+  local deadline=$((SECONDS + 60))
+  until grep -q "^$2\$" "$1"; do
+    [ $SECONDS -lt $deadline ] || { echo "startup.sh: no \"$2\" in $1 within 60 s" >&2; return 1; }
+    sleep 0.01
+  done
+}
 # The process and all its descendants, comma-separated.
 process_tree() {
   local pids=$1 all=$1 next
@@ -74,7 +84,7 @@ paint=$(mktemp)
 watch_paint() {
   bench/first_paint.py "${toolbar_area[@]}" >"$paint" &
   watcher=$!
-  until grep -q "^ready$" "$paint"; do sleep 0.01; done
+  wait_line "$paint" ready
 }
 
 times=(); paints=(); memory=(); bare_paints=(); bare_loads=(); bare_memory=(); bare_one=(); views=0
@@ -110,7 +120,7 @@ for _ in $(seq "$runs"); do
   pid=$!
   wait "$watcher"
   bare_paints+=($(ms_since "$(tail -n 1 "$paint")"))
-  until grep -q "^loaded$" "$paint.load"; do sleep 0.01; done
+  wait_line "$paint.load" loaded
   bare_loads+=($(ms_since "$(head -n 1 "$paint.load")"))
   sleep 10
   tree=$(process_tree "$pid")
@@ -120,7 +130,7 @@ for _ in $(seq "$runs"); do
   wait "$pid" 2>/dev/null || true
   setsid "$bench/bench_bare_webview" views "$views" 0 0 200 >"$paint.load" 2>/dev/null &
   pid=$!
-  until grep -q "^loaded$" "$paint.load"; do sleep 0.01; done
+  wait_line "$paint.load" loaded
   sleep 10
   bare_memory+=($(tree_pss "$(process_tree "$pid")"))
   stop_tree "$pid"
@@ -129,7 +139,7 @@ for _ in $(seq "$runs"); do
 done
 
 # Round trips: the program's command and the bare handler, one after another.
-trips=(); trips_p99=(); bare_trips=(); bare_p99=()
+trips=(); trips_p99=(); bare_trips=(); bare_p99=(); reply_trips=(); reply_p99=()
 for _ in $(seq "$runs"); do
   home=$(mktemp -d)
   read -r _ median_us _ p99_us _ < <(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" \
@@ -138,6 +148,8 @@ for _ in $(seq "$runs"); do
   rm -rf "$home"
   read -r _ median_us _ p99_us _ < <("$bench/bench_bare_webview" round-trip 1000 2>/dev/null)
   bare_trips+=("$median_us"); bare_p99+=("$p99_us")
+  read -r _ median_us _ p99_us _ < <("$bench/bench_bare_webview" round-trip-reply 1000 2>/dev/null)
+  reply_trips+=("$median_us"); reply_p99+=("$p99_us")
 done
 rm -f "$paint" "$paint.load"
 
@@ -146,4 +158,4 @@ echo "start-up to 启动成功: $(summary "${times[@]}") ms   [bare view's load 
 echo "start-up to the toolbar's first paint: $(summary "${paints[@]}") ms   [bare view: $(summary "${bare_paints[@]}") ms]   ratio $(ratio "${paints[*]}" "${bare_paints[*]}")"
 echo "PSS of all processes at rest, $views views ($labels): $(summary "${memory[@]}") MiB   [$views bare related views: $(summary "${bare_memory[@]}") MiB; 1 bare view: $(summary "${bare_one[@]}") MiB]   ratio $(ratio "${memory[*]}" "${bare_memory[*]}")"
 echo "  the program's in the last run: ${by_name%, }; one bare view's: ${bare_by_name%, }"
-echo "get_mouse_position round trip: median $(summary "${trips[@]}") µs, p99 $(summary "${trips_p99[@]}") µs   [bare handler: median $(summary "${bare_trips[@]}") µs, p99 $(summary "${bare_p99[@]}") µs]   ratio $(ratio "${trips[*]}" "${bare_trips[*]}")"
+echo "get_mouse_position round trip: median $(summary "${trips[@]}") µs, p99 $(summary "${trips_p99[@]}") µs   [bare handler: median $(summary "${bare_trips[@]}") µs, p99 $(summary "${bare_p99[@]}") µs; answered over the reply: median $(summary "${reply_trips[@]}") µs, p99 $(summary "${reply_p99[@]}") µs]   ratio $(ratio "${trips[*]}" "${bare_trips[*]}") / $(ratio "${trips[*]}" "${reply_trips[*]}")"

@@ -34,7 +34,27 @@ gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
 gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
     NativeWindow* window = ref->backend->find(ref->id);
-    if (window && event->button == 1) window->pressed_at = std::pair{event->x_root, event->y_root};
+    if (window && event->button == 1) {
+        window->pressed_at = std::pair{event->x_root, event->y_root};
+        window->dragged_from.reset();
+    }
+    return FALSE;
+}
+
+// While the primary button is held after a press in the page, the pointer's events come to
+// its view wherever the pointer is.
+gboolean on_pointer_motion(GtkWidget*, GdkEventMotion* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (ref->backend->find(ref->id))
+        ref->backend->follow_drag(ref->id, event->x_root, event->y_root,
+                                  (event->state & GDK_BUTTON1_MASK) != 0);
+    return FALSE;
+}
+
+gboolean on_button_release(GtkWidget*, GdkEventButton* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (event->button == 1 && ref->backend->find(ref->id))
+        ref->backend->follow_drag(ref->id, event->x_root, event->y_root, false);
     return FALSE;
 }
 
@@ -137,6 +157,8 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.window, "window-state-event", on_state, this, window.id);
     connect(window.window, "destroy", on_destroy, this, window.id);
     connect(window.view, "button-press-event", on_button_press, this, window.id);
+    connect(window.view, "motion-notify-event", on_pointer_motion, this, window.id);
+    connect(window.view, "button-release-event", on_button_release, this, window.id);
     connect(window.view, "load-changed", on_load_changed, this, window.id);
 }
 
@@ -146,8 +168,8 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
                                                           ahead);
     WebKitWebView* view = web_context().create_view(content, related_view());
     g_object_unref(content);  // the view holds it
-    serve_page_messages(view, [this, id](const std::string& text) {
-        if (find(id) || ahead_.contains(id)) host_->page_message(id, text);
+    serve_page_messages(view, [this, id](const std::string& text, uint64_t reply) {
+        if (find(id) || ahead_.contains(id)) host_->page_message(id, text, reply);
     });
     keep_on_own_pages(view);
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -190,6 +212,23 @@ void GtkBackend::close_window(uint64_t id) {
 void GtkBackend::eval(uint64_t id, const std::string& script) {
     webkit_web_view_evaluate_javascript(at(id).view, script.c_str(), static_cast<gssize>(script.size()),
                                         nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkBackend::answer(uint64_t id, const PageAnswer& answer) {
+    const std::string settled = "[" + std::to_string(answer.call_id) +
+                                (answer.ok ? ",true," : ",false,") + answer.value + "]";
+    if (answer.reply != 0 && answer_page_call(at(id).view, answer.reply, settled)) return;
+    Backend::answer(id, answer);
+}
+
+void GtkBackend::forget_reply(uint64_t id, uint64_t reply) {
+    if (WebKitWebView* view = view_of(id)) forget_page_call(view, reply);
+}
+
+WebKitWebView* GtkBackend::view_of(uint64_t id) {
+    if (NativeWindow* window = find(id)) return window->view;
+    const auto kept = ahead_.find(id);
+    return kept == ahead_.end() ? nullptr : kept->second->view;
 }
 
 }  // namespace fw::gtk
