@@ -196,8 +196,8 @@ void GtkBackend::make_page(NativeWindow& window, const PageRequest& page) {
                                                           page.ahead);
     WebKitWebView* view = web_context().create_view(content, related_view());
     g_object_unref(content);  // the view holds it
-    serve_page_messages(view, [this, id = window.id](const std::string& text) {
-        if (find(id) || ahead_.contains(id)) host_->page_message(id, text);
+    serve_page_messages(view, [this, id = window.id](const std::string& text, uint64_t reply) {
+        if (find(id) || ahead_.contains(id)) host_->page_message(id, text, reply);
     });
     keep_on_own_pages(view);
     if (page.transparent) {
@@ -246,6 +246,22 @@ void GtkBackend::eval(uint64_t id, const std::string& script) {
     if (!view) return;
     webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                         nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkBackend::answer(uint64_t id, const PageAnswer& answer) {
+    const std::string settled = "[" + std::to_string(answer.call_id) +
+                                (answer.ok ? ",true," : ",false,") + answer.value + "]";
+    if (answer.reply != 0 && answer_page_call(at(id).view, answer.reply, settled)) return;
+    Backend::answer(id, answer);
+}
+
+void GtkBackend::forget_reply(uint64_t id, uint64_t reply) {
+    if (WebKitWebView* view = view_of(id)) forget_page_call(view, reply);
+}
+
+WebKitWebView* GtkBackend::view_of(uint64_t id) {
+    NativeWindow* window = find_any(id);
+    return window ? window->view : nullptr;
 }
 
 }  // namespace fw::gtk

@@ -20,8 +20,9 @@ constexpr long net_wm_state_remove = 0, net_wm_state_add = 1;
 // at capture time starts with a copy of what the screen shows, so its hidden parts (those
 // under our protected windows) would show the protected window until its program
 // repaints them.
-X11Desktop::X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request)
-    : own_window_request_(std::move(own_window_request)) {
+X11Desktop::X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request,
+                       std::function<double()> text_scale)
+    : own_window_request_(std::move(own_window_request)), text_scale_(std::move(text_scale)) {
     auto lock = x_.lock();
     redirected_ = redirect_top_levels(x_.display());
     x_.sync_errors();
