@@ -39,7 +39,7 @@ public:
 
     bool is_main_thread() const override { return loop_.is_main_thread(); }
     void post(std::function<void()> work) override { loop_.post(std::move(work)); }
-    int run() override { return loop_.run(); }
+    int run() override;
     void stop(int code) override { loop_.stop(code); }
     [[noreturn]] void exit_process(int code) override;
 
@@ -122,10 +122,23 @@ private:
     WebContext& web_context();
     WebKitWebView* related_view() const;
     void connect_window_signals(NativeWindow& window);
-    /// A window with its view loading `url`, not shown; `ahead`: one made ahead (its page
-    /// told so, no role until it is taken).
+    /// A window with its view loading `url` (made at once, or once the loop runs), not
+    /// shown; `ahead`: one made ahead (its page told so, no role until it is taken).
     std::unique_ptr<NativeWindow> build_native(uint64_t id, const WindowBuilder& builder,
                                                const std::string& url, bool ahead);
+    /// What a window's view is made from.
+    struct PageRequest {
+        uint64_t id;
+        std::string label;
+        std::optional<std::string> initialization_script;
+        bool transparent;
+        bool ahead;
+        bool loads_first;
+        std::string address;
+    };
+    void make_page(NativeWindow& window, const PageRequest& page);
+    /// A window of the table or one made ahead.
+    NativeWindow* find_any(uint64_t id);
     /// Has the view load `address` now when `first` (its page loads first), otherwise once
     /// no page that loads first is waiting to say it is ready (see page_loads.cpp).
     void load_page(uint64_t id, WebKitWebView* view, const std::string& address, bool first);
@@ -198,7 +211,11 @@ private:
         WindowBuilder builder;
         std::string url;
     };
-    std::vector<AheadRequest> ahead_waiting_;  ///< not built yet, in the order asked
+    std::vector<AheadRequest> ahead_waiting_;
+    /// Until the loop runs, windows are made without their pages, which wait here in the
+    /// order their windows were made.
+    bool pages_wait_for_loop_ = true;
+    std::vector<PageRequest> pages_waiting_;  ///< not built yet, in the order asked
     struct WaitingLoad {
         uint64_t id;
         std::string address;

@@ -28,7 +28,8 @@ struct QuietHost final : BackendHost {
     void tray_event(const TrayEvent&) override {}
     void shortcut_pressed(const Accelerator&) override {}
     void run_event(const RunEvent&) override {}
-    std::vector<uint64_t> loading;
+
+    std::vector<uint64_t> loading;  ///< the windows whose pages began to load
 };
 
 WindowBuilder overlay(const std::string& label) {
@@ -61,16 +62,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    /// Runs the loop until `done` holds; false after 20 s.
-    template <class Done> bool spin_until(Done done) {
+    /// Runs the loop until `done` holds, for at most 20 s.
+    template <class Done> bool run_until(Done done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            while (g_main_context_iteration(nullptr, FALSE)) {
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            if (!g_main_context_iteration(nullptr, FALSE))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
     }
     /// Three windows built in one turn, the second one's page loading first.
     void build_with_one_first() {
@@ -79,7 +77,7 @@ protected:
         backend->create_window(31, overlay("before"), "/before");
         backend->create_window(32, first, "/first");
         backend->create_window(33, overlay("after"), "/after");
-        ASSERT_TRUE(spin_until([&] { return !host_.loading.empty(); }));
+        ASSERT_TRUE(run_until([&] { return !host_.loading.empty(); }));
         settle();
         EXPECT_EQ(host_.loading, (std::vector<uint64_t>{32}));
     }
@@ -112,6 +110,22 @@ protected:
     Display* x_ = nullptr;
 };
 
+// Runs first (declared first): the shared backend's loop has not run yet.
+TEST_F(GtkBackendTest, AWindowMadeBeforeTheLoopRunsGetsItsPageWithTheZoomAskedForOnceItRuns) {
+    backend->create_window(10, overlay("early"), "/early");
+    backend->webview(10).set_zoom(0.8);
+    backend->eval(10, "document.title = 'early'");  // no document yet to run it in
+    settle();
+    EXPECT_TRUE(host_.loading.empty());
+    backend->post([] { backend->stop(0); });
+    backend->run();
+    ASSERT_TRUE(run_until([&] { return !host_.loading.empty(); }));
+    EXPECT_EQ(host_.loading, std::vector<uint64_t>{10});
+    EXPECT_DOUBLE_EQ(backend->webview(10).zoom(), 0.8);
+    backend->close_window(10);
+    settle();
+}
+
 TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAndShow) {
     backend->create_window(11, overlay("fixed"), "/fixed");
     backend->set_size(11, {80, 80});
@@ -138,7 +152,7 @@ TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAnd
 TEST_F(GtkBackendTest, ThePageThatLoadsFirstLoadsAloneUntilItSaysItIsReady) {
     build_with_one_first();
     backend->page_said_ready(32);
-    EXPECT_TRUE(spin_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
     EXPECT_EQ(host_.loading, (std::vector<uint64_t>{32, 31, 33}));
     close_all({31, 32, 33});
 }
@@ -149,12 +163,12 @@ TEST_F(GtkBackendTest, ThePagesWaitUntilEveryPageThatLoadsFirstSaysItIsReady) {
     backend->create_window(41, first, "/first");
     backend->create_window(42, overlay("after"), "/after");
     backend->create_window(43, first, "/also-first");
-    ASSERT_TRUE(spin_until([&] { return host_.loading.size() == 2; }));
+    ASSERT_TRUE(run_until([&] { return host_.loading.size() == 2; }));
     backend->page_said_ready(43);
     settle();
     EXPECT_EQ(host_.loading.size(), 2u);
     backend->page_said_ready(41);
-    EXPECT_TRUE(spin_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
     EXPECT_EQ(host_.loading.back(), 42u);
     close_all({41, 42, 43});
 }
@@ -162,13 +176,13 @@ TEST_F(GtkBackendTest, ThePagesWaitUntilEveryPageThatLoadsFirstSaysItIsReady) {
 TEST_F(GtkBackendTest, ThePagesWaitingForOneThatLoadsFirstLoadWhenItsWindowCloses) {
     build_with_one_first();
     close_all({32});
-    EXPECT_TRUE(spin_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
     close_all({31, 33});
 }
 
 TEST_F(GtkBackendTest, APageThatLoadsFirstButNeverSaysItIsReadyHoldsTheOthersOnlyAWhile) {
     build_with_one_first();
-    EXPECT_TRUE(spin_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
     close_all({31, 32, 33});
 }
 
