@@ -10,6 +10,7 @@
 #include "fw/paths.h"
 #include "fw_gtk/backend.h"
 #include "painting.h"
+#include "script_heap.h"
 
 namespace fw::gtk {
 namespace {
@@ -90,8 +91,9 @@ std::filesystem::path GtkBackend::data_dir() const {
 }
 
 std::unique_ptr<fw::Backend> make_backend() {
-    // It may set the environment: before GTK, Xlib or Mesa start any thread.
+    // They may set the environment: before GTK, Xlib or Mesa start any thread.
     const PaintingChoice painting = choose_painting();
+    choose_small_script_heap();
     // Xlib is used from several threads (hooks, desktop calls): this must come first.
     XInitThreads();
     auto gl_stack = std::make_unique<GlStackPreload>();
