@@ -77,6 +77,13 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     std::fflush(stdout);
 }
 
+// A web process that dies leaves nothing to measure: say so and end.
+void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
+    std::fprintf(stderr, "bench_bare_webview: the web process ended (reason %d)\n",
+                 static_cast<int>(reason));
+    std::exit(1);
+}
+
 int run_views(int count, int x, int y, int size) {
     Views views{count, 0};
     WebKitWebView* first = nullptr;
@@ -85,6 +92,7 @@ int run_views(int count, int x, int y, int size) {
                                            : webkit_web_view_new());
         if (!first) first = view;
         g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), &views);
+        g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
         window_with(view, x + 20 * i, y + 20 * i, size);
         webkit_web_view_load_html(view, tiny_page, "http://localhost/");
     }

@@ -23,6 +23,15 @@ runs=${RUNS:-5}
 . tests/e2e/lib.sh
 wait_for 10 window_manager_ready
 
+# Waits for a line from a program being measured: a view whose web process never came
+# ends the benchmark with a message rather than holding it forever.
+wait_line() {
+  local deadline=$((SECONDS + 60))
+  until grep -q "^$2\$" "$1"; do
+    [ $SECONDS -lt $deadline ] || { echo "startup.sh: no \"$2\" in $1 within 60 s" >&2; return 1; }
+    sleep 0.01
+  done
+}
 # The process and all its descendants, comma-separated.
 process_tree() {
   local pids=$1 all=$1 next
@@ -74,7 +83,7 @@ paint=$(mktemp)
 watch_paint() {
   bench/first_paint.py "${toolbar_area[@]}" >"$paint" &
   watcher=$!
-  until grep -q "^ready$" "$paint"; do sleep 0.01; done
+  wait_line "$paint" ready
 }
 
 times=(); paints=(); memory=(); bare_paints=(); bare_loads=(); bare_memory=(); bare_one=(); views=0
@@ -110,7 +119,7 @@ for _ in $(seq "$runs"); do
   pid=$!
   wait "$watcher"
   bare_paints+=($(ms_since "$(tail -n 1 "$paint")"))
-  until grep -q "^loaded$" "$paint.load"; do sleep 0.01; done
+  wait_line "$paint.load" loaded
   bare_loads+=($(ms_since "$(head -n 1 "$paint.load")"))
   sleep 10
   tree=$(process_tree "$pid")
@@ -120,7 +129,7 @@ for _ in $(seq "$runs"); do
   wait "$pid" 2>/dev/null || true
   setsid "$bench/bench_bare_webview" views "$views" 0 0 200 >"$paint.load" 2>/dev/null &
   pid=$!
-  until grep -q "^loaded$" "$paint.load"; do sleep 0.01; done
+  wait_line "$paint.load" loaded
   sleep 10
   bare_memory+=($(tree_pss "$(process_tree "$pid")"))
   stop_tree "$pid"

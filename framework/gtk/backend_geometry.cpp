@@ -1,10 +1,12 @@
-// Sizes, positions and monitors. GTK counts in logical pixels (physical / GDK scale);
-// the framework's requests and queries here are in physical pixels.
+// Sizes, positions, monitors and drags. GTK counts in logical pixels (physical / GDK
+// scale); the framework's requests and queries here are in physical pixels.
 #include <gdk/gdkx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
+#include "fw/window_drag.h"
 #include "gtk_backend.h"
 
 namespace fw::gtk {
@@ -76,6 +78,46 @@ void GtkBackend::center(uint64_t id) {
     window.requested_at = std::pair{area.x + (area.width - window.width) / 2,
                                     area.y + (area.height - window.height) / 2};
     place(window);
+}
+
+// The window follows the pointer itself, not through the window manager's move: a drag
+// then ends where the drag's rule puts it, also a quick one whose button came up before
+// the page asked (the window manager would wait for a release that has already happened).
+void GtkBackend::start_dragging(uint64_t id) {
+    NativeWindow& window = at(id);
+    if (!window.pressed_at) return;
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window.window));
+    GdkDevice* pointer = gdk_seat_get_pointer(seat);
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    GdkModifierType state{};
+    gdk_window_get_device_position(gdk_get_default_root_window(), pointer, nullptr, nullptr, &state);
+    window.dragged_from = inner_position(id);
+    follow_drag(id, x, y, (state & GDK_BUTTON1_MASK) != 0);
+}
+
+void GtkBackend::follow_drag(uint64_t id, double x, double y, bool held) {
+    NativeWindow& window = at(id);
+    if (!window.dragged_from) return;
+    drag_to(window, x, y);
+    if (!held) window.dragged_from.reset();
+}
+
+void GtkBackend::drag_to(NativeWindow& window, double x, double y) {
+    const int scale = scale_of(window);
+    const auto travel = [scale](double now, double then) {
+        return static_cast<int32_t>(std::lround((now - then) * scale));
+    };
+    // The monitor nearest the point when none holds it.
+    GdkMonitor* monitor = gdk_display_get_monitor_at_point(gtk_widget_get_display(window.window),
+                                                           static_cast<int>(std::floor(x)),
+                                                           static_cast<int>(std::floor(y)));
+    if (!monitor) return;
+    const PhysicalPosition moved{travel(x, window.pressed_at->first),
+                                 travel(y, window.pressed_at->second)};
+    const PhysicalSize size{static_cast<uint32_t>(window.width * scale),
+                            static_cast<uint32_t>(window.height * scale)};
+    set_position(window.id, dragged_to(*window.dragged_from, moved, size, to_monitor(monitor)));
 }
 
 double GtkBackend::scale_factor(uint64_t id) { return scale_of(at(id)); }

@@ -1,7 +1,5 @@
 // A window's settings and flags: the builder's settings, shown and hidden, focus,
-// keep-above, click-through, full screen, dragging.
-#include <cmath>
-
+// keep-above, click-through, full screen, the keyboard grab.
 #include <gdk/gdkx.h>
 
 #include "fw/log.h"
@@ -174,32 +172,6 @@ void GtkBackend::set_fullscreen(uint64_t id, bool fullscreen) {
         gtk_window_fullscreen(window.gtk_window());
     else
         gtk_window_unfullscreen(window.gtk_window());
-}
-
-void GtkBackend::start_dragging(uint64_t id) {
-    NativeWindow& window = at(id);
-    window.requested_at.reset();  // the presenter places it now
-    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window.window));
-    GdkDevice* pointer = gdk_seat_get_pointer(seat);
-    int x = 0, y = 0;
-    gdk_device_get_position(pointer, nullptr, &x, &y);
-    GdkModifierType held{};
-    gdk_window_get_device_position(gdk_get_default_root_window(), pointer, nullptr, nullptr, &held);
-    if ((held & GDK_BUTTON1_MASK) != 0) {
-        gtk_window_begin_move_drag(window.gtk_window(), 1, x, y, GDK_CURRENT_TIME);
-        return;
-    }
-    // A quick drag: the button came up before the page asked. The window manager would wait
-    // for a release that has already happened, so the window moves by the pointer's travel
-    // since the press at once.
-    if (!window.pressed_at) return;
-    const int scale = gtk_widget_get_scale_factor(window.window);
-    const PhysicalPosition at = inner_position(id);
-    const auto travel = [scale](int now, double then) {
-        return static_cast<int32_t>(std::lround((now - then) * scale));
-    };
-    set_position(id, PhysicalPosition{at.x + travel(x, window.pressed_at->first),
-                                      at.y + travel(y, window.pressed_at->second)});
 }
 
 void GtkBackend::set_keyboard_grab(uint64_t id, bool grab) {

@@ -34,7 +34,27 @@ gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
 gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
     const auto* ref = static_cast<WindowRef*>(data);
     NativeWindow* window = ref->backend->find(ref->id);
-    if (window && event->button == 1) window->pressed_at = std::pair{event->x_root, event->y_root};
+    if (window && event->button == 1) {
+        window->pressed_at = std::pair{event->x_root, event->y_root};
+        window->dragged_from.reset();
+    }
+    return FALSE;
+}
+
+// While the primary button is held after a press in the page, the pointer's events come to
+// its view wherever the pointer is.
+gboolean on_pointer_motion(GtkWidget*, GdkEventMotion* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (ref->backend->find(ref->id))
+        ref->backend->follow_drag(ref->id, event->x_root, event->y_root,
+                                  (event->state & GDK_BUTTON1_MASK) != 0);
+    return FALSE;
+}
+
+gboolean on_button_release(GtkWidget*, GdkEventButton* event, gpointer data) {
+    const auto* ref = static_cast<WindowRef*>(data);
+    if (event->button == 1 && ref->backend->find(ref->id))
+        ref->backend->follow_drag(ref->id, event->x_root, event->y_root, false);
     return FALSE;
 }
 
@@ -136,6 +156,8 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.window, "window-state-event", on_state, this, window.id);
     connect(window.window, "destroy", on_destroy, this, window.id);
     connect(window.view, "button-press-event", on_button_press, this, window.id);
+    connect(window.view, "motion-notify-event", on_pointer_motion, this, window.id);
+    connect(window.view, "button-release-event", on_button_release, this, window.id);
     connect(window.view, "load-changed", on_load_changed, this, window.id);
 }
 

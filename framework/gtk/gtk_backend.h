@@ -2,7 +2,7 @@
 // The real desktop backend. Its methods are spread over a few files by concern:
 // gtk_backend.cpp (loop and services), backend_windows.cpp (building and closing windows,
 // their events and pages), backend_window_state.cpp (flags), backend_geometry.cpp (sizes,
-// positions, monitors), unmanaged_windows.cpp (windows we place, stack and focus ourselves),
+// positions, monitors, drags), unmanaged_windows.cpp (windows we place, stack and focus ourselves),
 // focus_return.cpp (where the focus goes when a window of ours goes), front_dialog.cpp (our
 // dialogs over our overlays), known_windows.cpp (what other threads read of our windows).
 #include <filesystem>
@@ -105,6 +105,9 @@ public:
     void band_may_have_changed(unsigned long restacked);
     void focus_changed(uint64_t id, bool focused);
     void activate_on_click(uint64_t id);
+    /// The pointer is at (`x`, `y`), GTK's screen pixels: a window being dragged follows it,
+    /// and the drag ends unless the primary button is still `held`.
+    void follow_drag(uint64_t id, double x, double y, bool held);
     /// A view of ours finished loading its page (`id`: its window, taken or made ahead).
     void page_loaded(uint64_t id);
 
@@ -151,6 +154,9 @@ private:
     /// that had the focus before it takes it back.
     void hand_on_focus(uint64_t leaving);
     void hand_focus_back();
+    /// Moves a dragged window by the pointer's travel since the press, onto the monitor
+    /// under the pointer at (`x`, `y`).
+    void drag_to(NativeWindow& window, double x, double y);
     /// Asks for the size and the place the host last asked for, together.
     void place(NativeWindow& window);
     void apply_own_window_request(const OwnWindowRequest& intent);

@@ -52,11 +52,14 @@ struct NativeWindow {
     /// Where the window was when hidden: a window mapped again is placed anew by the window
     /// manager unless it is told where.
     std::optional<std::pair<int, int>> hidden_at;
-    /// The place the host last asked for, in GTK's pixels, until the window manager moves
-    /// the window for the user (a drag): a size change keeps the window there.
+    /// The place last asked for (by the host, or by a drag), in GTK's pixels: a size change
+    /// keeps the window there.
     std::optional<std::pair<int, int>> requested_at;
     /// Where the primary button last went down in the page, in GTK's screen pixels.
     std::optional<std::pair<double, double>> pressed_at;
+    /// While the page drags the window with the primary button held: where the window was
+    /// when the drag began.
+    std::optional<PhysicalPosition> dragged_from;
     /// Its view has finished loading the page (or failed to).
     bool page_loaded = false;
     PhysicalPosition last_position{};

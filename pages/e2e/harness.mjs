@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url'
 import { after, before } from 'node:test'
 import { chromium } from 'playwright-core'
 import { serve } from './server.mjs'
+import { builtin_hotkeys } from './hotkeys.mjs'
 
 const here = dirname(fileURLToPath(import.meta.url))
 const bridge_source = readFileSync(join(here, 'bridge.js'), 'utf8').trim()
@@ -24,19 +25,6 @@ const chromium_args = [
   '--disable-backgrounding-occluded-windows',
 ]
 if (process.getuid?.() === 0) chromium_args.push('--no-sandbox')
-
-export const hotkey_defaults = [
-  ['hotkey_tool_darw', 'Ctrl+2'],
-  ['hotkey_tool_undo', 'Ctrl+z'],
-  ['hotkey_line_draw', 's'],
-  ['hotkey_line_dashed', 'x'],
-  ['hotkey_color_red', 'r'],
-  ['hotkey_color_yellow', 'y'],
-  ['hotkey_color_blue', 'b'],
-  ['hotkey_color_green', 'g'],
-  ['hotkey_color_black', 'h'],
-  ['hotkey_color_grey', 'w'],
-].map(([name, value]) => ({ name, value, conflict: false }))
 
 export /** The host's protocol for local files: `asset://localhost/<encoded absolute path>`. */
 const local_files = /^asset:\/\/localhost\//
@@ -78,7 +66,7 @@ async function start() {
   ) {
     const page = await context.newPage()
     await page.setViewportSize({ width, height })
-    const all_answers = { hotkey_list: hotkey_defaults, ...answers }
+    const all_answers = { hotkey_list: builtin_hotkeys, ...answers }
     await page.addInitScript(`(${bridge_source})(${JSON.stringify({ label, answers: all_answers, held, globals })})`)
     if (init) await page.addInitScript(init)
     page.on('pageerror', (error) => errors.push(`[${label}] ${error.message}`))
