@@ -9,6 +9,7 @@
 #include "fw/failure.h"
 #include "fw/paths.h"
 #include "fw_gtk/backend.h"
+#include "gnome_text_scale.h"
 #include "painting.h"
 #include "script_heap.h"
 
@@ -35,14 +36,16 @@ double gdk_scale() {
 GtkBackend::GtkBackend(std::string painting, std::unique_ptr<GlStackPreload> gl_stack)
     : painting_(std::move(painting)),
       gl_stack_(std::move(gl_stack)),
-      desktop_([this](const OwnWindowRequest& intent) {
-          // On the main thread at once, as every window request there: a window hidden at
-          // the end of its creation is never shown by the window manager meanwhile.
-          if (is_main_thread()) return apply_own_window_request(intent);
-          post([this, intent, ticket = own_window_requests_.ticket()] {
-              apply_own_window_request(intent);
-          });
-      }),
+      desktop_(
+          [this](const OwnWindowRequest& intent) {
+              // On the main thread at once, as every window request there: a window hidden at
+              // the end of its creation is never shown by the window manager meanwhile.
+              if (is_main_thread()) return apply_own_window_request(intent);
+              post([this, intent, ticket = own_window_requests_.ticket()] {
+                  apply_own_window_request(intent);
+              });
+          },
+          gnome_text_scale_factor),
       shortcuts_([this](const Accelerator& chord) {
           if (host_) host_->shortcut_pressed(chord);
       }),

@@ -1,10 +1,10 @@
 // Monitors (RandR), screen capture (MIT-SHM, plain GetImage as the fallback; without our
-// protected windows when one is in the way) and the text-scale setting.
+// protected windows when one is in the way).
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
-#include <gio/gio.h>
 
 #include <cstring>
+#include <memory>
 
 #include "fw/failure.h"
 #include "x11_compose.h"
@@ -41,8 +41,8 @@ void black_out(Image& image, const Area& area, const std::vector<Area>& parts) {
 // paints it without them where it composites the screen itself; else composed from the
 // other windows where they are, the screen itself read elsewhere, so the desktop's own
 // background and what a compositing manager draws stay in the picture.
-bool read_screen(Display* d, ShmImage& shm, PaintedWithout& painted_without, const Area& area,
-                 const std::set<Hwnd>& protected_own, bool redirected, Image& out) {
+bool read_screen(Display* d, ShmImage& shm, std::unique_ptr<PaintedWithout>& painted_without,
+                 const Area& area, const std::set<Hwnd>& protected_own, bool redirected, Image& out) {
     std::vector<LeftOut> covering;
     // Leaving out a window manager's frame with its window: the frame shows its title.
     std::set<::Window> left_out;
@@ -59,7 +59,9 @@ bool read_screen(Display* d, ShmImage& shm, PaintedWithout& painted_without, con
     }
     const auto read_root = [&] { return read_drawable(d, shm, DefaultRootWindow(d), area, out); };
     bool read = false;
-    if (!parts.empty() && painted_without.read(covering, [&] { read = read_root(); })) return read;
+    // Its connection is opened for the first capture our windows are in the way of.
+    if (!parts.empty() && !painted_without) painted_without = std::make_unique<PaintedWithout>();
+    if (!parts.empty() && painted_without->read(covering, [&] { read = read_root(); })) return read;
     if (parts.empty() || !redirected) {
         read = read_root();
         if (read) black_out(out, area, parts);
@@ -116,22 +118,6 @@ void X11Desktop::capture_monitor_into_impl(const Monitor& monitor, Image& out) {
                                   out);
     x_.sync_errors();
     if (!read) fail("the screen could not be captured");
-}
-
-double X11Desktop::text_scale_factor_impl() {
-    // The desktop's text scaling, where a desktop publishes one (GNOME's setting).
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(
-                                           source, "org.gnome.desktop.interface", TRUE)
-                                     : nullptr;
-    if (!schema) return 1.0;
-    const bool has_key = g_settings_schema_has_key(schema, "text-scaling-factor");
-    g_settings_schema_unref(schema);
-    if (!has_key) return 1.0;
-    GSettings* settings = g_settings_new("org.gnome.desktop.interface");
-    const double factor = g_settings_get_double(settings, "text-scaling-factor");
-    g_object_unref(settings);
-    return factor > 0 ? factor : 1.0;
 }
 
 }  // namespace fw::gtk

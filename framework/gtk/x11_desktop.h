@@ -16,6 +16,7 @@
 #include "fw/desktop.h"
 #include "x11_connection.h"
 #include "x11_painted_without.h"
+#include "x11_pointer_position.h"
 #include "x11_shm_image.h"
 #include "x11_window_list.h"
 
@@ -26,7 +27,9 @@ using OwnWindowRequest = WindowPosIntent;
 
 class X11Desktop final : public DesktopServices {
 public:
-    explicit X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request);
+    /// `text_scale` reads the desktop's text-scaling setting; without one the factor is 1.
+    explicit X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request,
+                        std::function<double()> text_scale = {});
 
     /// The backend tells which windows are its own, which of them captures leave out, and
     /// GDK's scale factor.
@@ -58,7 +61,7 @@ private:
 
     int16_t get_key_state_impl(int virtual_key) override;
     bool text_scale_settings_available_impl() override { return true; }
-    double text_scale_factor_impl() override;
+    double text_scale_factor_impl() override { return text_scale_ ? text_scale_() : 1.0; }
 
     std::optional<Monitor> monitor_from_point_impl(Point point) override;
     Image capture_monitor_impl(const Monitor& monitor) override;
@@ -71,14 +74,16 @@ private:
     std::vector<Monitor> monitors();
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);
     X11WindowList& window_list();
+    X11PointerPosition& pointer_position();
     void set_above(::Window window, bool above);
 
     X11Connection x_;
-    ShmImage shm_{x_.display()};      ///< used holding x_'s lock; goes before the connection
-    PaintedWithout painted_without_;  ///< used holding x_'s lock
+    ShmImage shm_{x_.display()};  ///< used holding x_'s lock; goes before the connection
+    std::unique_ptr<PaintedWithout> painted_without_;  ///< made when first needed, holding x_'s lock
     /// Every top-level window's contents are kept off screen, so captures can be composed.
     bool redirected_ = false;
     std::function<void(const OwnWindowRequest&)> own_window_request_;
+    std::function<double()> text_scale_;
     std::mutex own_mutex_;
     std::set<Hwnd> own_windows_;
     struct LastRequest {
@@ -92,6 +97,9 @@ private:
     /// Made on the first query about other programs' windows (a capture needs none).
     std::once_flag window_list_made_;
     std::unique_ptr<X11WindowList> window_list_;
+    /// Made on the follower's first pass.
+    std::once_flag pointer_position_made_;
+    std::unique_ptr<X11PointerPosition> pointer_position_;
 
     std::mutex cursor_mutex_;
     std::vector<bool> cursor_is_blank_;     ///< by handle - 1

@@ -20,8 +20,9 @@ constexpr long net_wm_state_remove = 0, net_wm_state_add = 1;
 // at capture time starts with a copy of what the screen shows, so its hidden parts (those
 // under our protected windows) would show the protected window until its program
 // repaints them.
-X11Desktop::X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request)
-    : own_window_request_(std::move(own_window_request)) {
+X11Desktop::X11Desktop(std::function<void(const OwnWindowRequest&)> own_window_request,
+                       std::function<double()> text_scale)
+    : own_window_request_(std::move(own_window_request)), text_scale_(std::move(text_scale)) {
     auto lock = x_.lock();
     redirected_ = redirect_top_levels(x_.display());
     x_.sync_errors();
@@ -92,15 +93,7 @@ Hwnd X11Desktop::get_foreground_window_impl() {
 
 std::string X11Desktop::get_class_name_impl(Hwnd window) { return window_list().class_of(window); }
 
-Hwnd X11Desktop::get_shell_window_impl() {
-    auto lock = x_.lock();
-    const Atom desktop = XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False);
-    for (unsigned long w : property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
-        for (unsigned long type : property(w, "_NET_WM_WINDOW_TYPE", XA_ATOM))
-            if (type == desktop) return w;
-    }
-    return 0;
-}
+Hwnd X11Desktop::get_shell_window_impl() { return window_list().desktop(); }
 
 Hwnd X11Desktop::find_window_impl(const std::string& class_name,
                                   const std::optional<std::string>& title) {

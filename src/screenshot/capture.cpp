@@ -1,11 +1,9 @@
 #include "screenshot/capture.h"
 
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 
 #include "fw/desktop.h"
-#include "fw/paths.h"
+#include "fw/failure.h"
 #include "screenshot/image_file.h"
 
 namespace tavrel_desktop::screenshot {
@@ -24,14 +22,6 @@ Picture& kept_picture() {
 }
 
 }  // namespace
-
-std::string screenshot_path(const fw::AppHandle& app) {
-    const std::filesystem::path folder = app.path().app_local_data_dir();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) fw::fail("cannot create " + folder.string() + ": " + error.message());
-    return (folder / "screenshot.png").string();
-}
 
 void capture_screen_to(fw::DesktopServices& desktop, const std::string& path) {
     fw::Point pointer;

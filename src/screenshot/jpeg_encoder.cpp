@@ -25,13 +25,15 @@ constexpr uint8_t marker = 0xFF, rst7 = 0xD7, eoi = 0xD9, sos = 0xDA, sof0 = 0xC
 
 struct Destination {
     jpeg_destination_mgr manager{};
-    std::vector<uint8_t>* file = nullptr;
+    fw::PictureBytes* file = nullptr;
 };
 
-// The file grows in the kept vector: libjpeg asks for more room whenever it is full.
+// The file grows in the kept vector: libjpeg asks for more room whenever it is full. A byte
+// per pixel is more than a screen takes at this quality; only what is written is faulted in.
 void start(j_compress_ptr cinfo) {
     auto* d = reinterpret_cast<Destination*>(cinfo->dest);
-    if (d->file->size() < 65536) d->file->resize(65536);
+    const std::size_t room = std::size_t{cinfo->image_width} * cinfo->image_height;
+    if (d->file->size() < room) d->file->resize(room);
     d->manager.next_output_byte = d->file->data();
     d->manager.free_in_buffer = d->file->size();
 }
@@ -58,7 +60,7 @@ struct Errors {
 
 // Only plain data lives between setjmp and longjmp. Returns the file's size, 0 on refusal.
 std::size_t compress(const fw::Image& image, uint32_t first_row, uint32_t last_row,
-                     std::vector<uint8_t>& file) {
+                     fw::PictureBytes& file) {
     jpeg_compress_struct cinfo{};
     Errors errors;
     cinfo.err = jpeg_std_error(&errors.manager);
@@ -102,7 +104,7 @@ void check_picture(const fw::Image& image) {
     if (!sized) fw::fail("the picture's size does not match its pixels");
 }
 
-uint16_t read_u16(const std::vector<uint8_t>& file, std::size_t at) {
+uint16_t read_u16(const fw::PictureBytes& file, std::size_t at) {
     return static_cast<uint16_t>(file[at] << 8 | file[at + 1]);
 }
 
@@ -112,7 +114,7 @@ struct Layout {
     std::size_t frame = 0, data = 0;
 };
 
-std::optional<Layout> layout_of(const std::vector<uint8_t>& file, std::size_t size) {
+std::optional<Layout> layout_of(const fw::PictureBytes& file, std::size_t size) {
     Layout layout;
     std::size_t at = 2;  // after SOI
     while (at + 4 <= size && file[at] == marker) {

@@ -27,8 +27,8 @@ public:
 private:
     struct Band {
         uint32_t first_row = 0, last_row = 0;
-        std::vector<uint8_t> file;  ///< the band compressed as a file of its own
-        std::size_t size = 0;       ///< 0 when it could not be compressed
+        fw::PictureBytes file;  ///< the band compressed as a file of its own
+        std::size_t size = 0;   ///< 0 when it could not be compressed
     };
 
     unsigned band_count_;

@@ -25,7 +25,7 @@ private:
     struct Band {
         uint32_t first_row = 0, last_row = 0;
         std::size_t filtered_size = 0;
-        std::vector<uint8_t> level_buffer;  ///< the compressor's working memory
+        fw::PictureBytes level_buffer;  ///< the compressor's working memory
         fw::PictureBytes compressed;
         std::size_t compressed_size = 0;
         uint32_t adler = 1;  ///< of the band's filtered bytes
