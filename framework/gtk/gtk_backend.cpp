@@ -99,11 +99,12 @@ std::unique_ptr<fw::Backend> make_backend() {
     choose_small_script_heap();
     // Xlib is used from several threads (hooks, desktop calls): this must come first.
     XInitThreads();
-    auto gl_stack = std::make_unique<GlStackPreload>();
     // Only the X11 backend of GDK: the desktop calls and the handles are X11's.
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr)) fail("cannot open the X display");
-    return std::make_unique<GtkBackend>(describe(painting), std::move(gl_stack));
+    // After GTK's start, which looks up symbols of its own: the dynamic loader does one
+    // thing at a time, and binding the GL stack holds it for long.
+    return std::make_unique<GtkBackend>(describe(painting), std::make_unique<GlStackPreload>());
 }
 
 }  // namespace fw::gtk
