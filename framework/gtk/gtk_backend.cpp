@@ -11,6 +11,7 @@
 #include "fw_gtk/backend.h"
 #include "gnome_text_scale.h"
 #include "painting.h"
+#include "script_heap.h"
 
 namespace fw::gtk {
 namespace {
@@ -93,8 +94,9 @@ std::filesystem::path GtkBackend::data_dir() const {
 }
 
 std::unique_ptr<fw::Backend> make_backend() {
-    // It may set the environment: before GTK, Xlib or Mesa start any thread.
+    // They may set the environment: before GTK, Xlib or Mesa start any thread.
     const PaintingChoice painting = choose_painting();
+    choose_small_script_heap();
     // Xlib is used from several threads (hooks, desktop calls): this must come first.
     XInitThreads();
     // Only the X11 backend of GDK: the desktop calls and the handles are X11's.
