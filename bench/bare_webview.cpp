@@ -13,9 +13,12 @@
 //       it, through the compositor). Another view of the process stays open throughout, as
 //       the program's toolbar does.
 //   bench_bare_webview round-trip CALLS       a page posts CALLS messages to a script
-//       message handler, each when the previous is answered by a script run in the page
-//       (as the program's bridge does); prints the median and 99th percentile of the time
-//       between two arrivals in microseconds, then exits.
+//       message handler, each when the previous is answered by a script run in the page;
+//       prints the median and 99th percentile of the time between two arrivals in
+//       microseconds, then exits.
+//   bench_bare_webview round-trip-reply CALLS the same with a handler with replies, each
+//       message answered over its reply with a short JSON text that the page parses (as
+//       the program's bridge does).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -37,6 +40,13 @@ constexpr const char* round_trip_page =
     "const channel = window.webkit.messageHandlers.bench;"
     "window.receive = () => channel.postMessage('ping');"
     "addEventListener('load', () => setTimeout(window.receive, 1000));"
+    "</script></body></html>";
+
+constexpr const char* reply_round_trip_page =
+    "<!doctype html><html><body><script>"
+    "const channel = window.webkit.messageHandlers.bench;"
+    "const send = () => channel.postMessage('ping').then((answer) => { JSON.parse(answer); send(); });"
+    "addEventListener('load', () => setTimeout(send, 1000));"
     "</script></body></html>";
 
 long long now_ns() {
@@ -205,18 +215,34 @@ struct Trips {
     std::chrono::steady_clock::time_point last;
 };
 
-void on_ping(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer data) {
-    auto& trips = *static_cast<Trips*>(data);
+/// Counts one arrival; false when it was the last wanted.
+bool arrived(Trips& trips) {
     const auto now = std::chrono::steady_clock::now();
     if (trips.calls > 0)
         trips.between_us.push_back(std::chrono::duration<double, std::micro>(now - trips.last).count());
     trips.last = now;
-    if (++trips.calls == trips.wanted) {
-        gtk_main_quit();
-        return;
-    }
+    if (++trips.calls < trips.wanted) return true;
+    gtk_main_quit();
+    return false;
+}
+
+void on_ping(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer data) {
+    auto& trips = *static_cast<Trips*>(data);
+    if (!arrived(trips)) return;
     webkit_web_view_evaluate_javascript(trips.view, "window.receive()", -1, nullptr, nullptr, nullptr,
                                         nullptr, nullptr);
+}
+
+gboolean on_ping_with_reply(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                            gpointer data) {
+    auto& trips = *static_cast<Trips*>(data);
+    if (!arrived(trips)) return TRUE;
+    const std::string answer = "[" + std::to_string(trips.calls) +
+                               R"(,true,{"x":960,"y":540,"visible":true}])";
+    JSCValue* value = jsc_value_new_string(jsc_value_get_context(message), answer.c_str());
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
+    return TRUE;
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -224,15 +250,22 @@ double percentile(std::vector<double> values, double p) {
     return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-int run_round_trip(int calls) {
+int run_round_trip(int calls, bool with_reply) {
     Trips trips;
     trips.wanted = calls;
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    g_signal_connect(content, "script-message-received::bench", G_CALLBACK(on_ping), &trips);
-    webkit_user_content_manager_register_script_message_handler(content, "bench");
+    if (with_reply) {
+        g_signal_connect(content, "script-message-with-reply-received::bench",
+                         G_CALLBACK(on_ping_with_reply), &trips);
+        webkit_user_content_manager_register_script_message_handler_with_reply(content, "bench", nullptr);
+    } else {
+        g_signal_connect(content, "script-message-received::bench", G_CALLBACK(on_ping), &trips);
+        webkit_user_content_manager_register_script_message_handler(content, "bench");
+    }
     trips.view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(content));
     window_with(trips.view, 0, 0, 200);
-    webkit_web_view_load_html(trips.view, round_trip_page, "http://localhost/");
+    webkit_web_view_load_html(trips.view, with_reply ? reply_round_trip_page : round_trip_page,
+                              "http://localhost/");
     gtk_main();
     std::printf("median_us %.1f p99_us %.1f calls %d\n", percentile(trips.between_us, 0.5),
                 percentile(trips.between_us, 0.99), trips.calls);
@@ -248,9 +281,12 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "views" && argc == 6)
         return run_views(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
-    if (mode == "round-trip" && argc == 3) return run_round_trip(std::max(2, std::atoi(argv[2])));
+    if (mode == "round-trip" && argc == 3) return run_round_trip(std::max(2, std::atoi(argv[2])), false);
+    if (mode == "round-trip-reply" && argc == 3)
+        return run_round_trip(std::max(2, std::atoi(argv[2])), true);
     if (mode == "overlay" && argc == 3) return run_overlay(std::max(1, std::atoi(argv[2])));
     std::fprintf(stderr,
-                 "usage: bench_bare_webview views COUNT X Y SIZE | overlay RUNS | round-trip CALLS\n");
+                 "usage: bench_bare_webview views COUNT X Y SIZE | overlay RUNS | round-trip CALLS |"
+                 " round-trip-reply CALLS\n");
     return 2;
 }

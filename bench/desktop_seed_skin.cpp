@@ -16,7 +16,7 @@ namespace {
 class Host final : public tavrel_bench::QuietHost {
 public:
     explicit Host(fw::Backend& backend) : backend_(backend) {}
-    void page_message(uint64_t, const std::string&) override {
+    void page_message(uint64_t, const std::string&, uint64_t) override {
         backend_.post([this] { backend_.stop(0); });
     }
 

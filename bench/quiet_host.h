@@ -7,7 +7,7 @@ namespace tavrel_bench {
 
 class QuietHost : public fw::BackendHost {
 public:
-    void page_message(uint64_t, const std::string&) override {}
+    void page_message(uint64_t, const std::string&, uint64_t) override {}
     void window_event(uint64_t, const fw::WindowEvent&) override {}
     void window_destroyed(uint64_t) override {}
     void tray_event(const fw::TrayEvent&) override {}

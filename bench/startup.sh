@@ -9,7 +9,8 @@
 #     processes) after 10 s at rest with every view the program keeps, beside as many bare
 #     related views, and one bare view;
 #   - a page command's round trip (get_mouse_position) in the real program, beside a bare
-#     script-message-handler round trip.
+#     script-message-handler round trip answered by a script, and one answered over the
+#     message's reply as the program's bridge does.
 # RUNS first starts (default 5), each with a fresh home; medians with the range.
 #   bench/startup.sh [PROGRAM]    (RUNS=N bench/startup.sh for another count)
 set -euo pipefail
@@ -138,7 +139,7 @@ for _ in $(seq "$runs"); do
 done
 
 # Round trips: the program's command and the bare handler, one after another.
-trips=(); trips_p99=(); bare_trips=(); bare_p99=()
+trips=(); trips_p99=(); bare_trips=(); bare_p99=(); reply_trips=(); reply_p99=()
 for _ in $(seq "$runs"); do
   home=$(mktemp -d)
   read -r _ median_us _ p99_us _ < <(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" \
@@ -147,6 +148,8 @@ for _ in $(seq "$runs"); do
   rm -rf "$home"
   read -r _ median_us _ p99_us _ < <("$bench/bench_bare_webview" round-trip 1000 2>/dev/null)
   bare_trips+=("$median_us"); bare_p99+=("$p99_us")
+  read -r _ median_us _ p99_us _ < <("$bench/bench_bare_webview" round-trip-reply 1000 2>/dev/null)
+  reply_trips+=("$median_us"); reply_p99+=("$p99_us")
 done
 rm -f "$paint" "$paint.load"
 
@@ -155,4 +158,4 @@ echo "start-up to 启动成功: $(summary "${times[@]}") ms   [bare view's load 
 echo "start-up to the toolbar's first paint: $(summary "${paints[@]}") ms   [bare view: $(summary "${bare_paints[@]}") ms]   ratio $(ratio "${paints[*]}" "${bare_paints[*]}")"
 echo "PSS of all processes at rest, $views views ($labels): $(summary "${memory[@]}") MiB   [$views bare related views: $(summary "${bare_memory[@]}") MiB; 1 bare view: $(summary "${bare_one[@]}") MiB]   ratio $(ratio "${memory[*]}" "${bare_memory[*]}")"
 echo "  the program's in the last run: ${by_name%, }; one bare view's: ${bare_by_name%, }"
-echo "get_mouse_position round trip: median $(summary "${trips[@]}") µs, p99 $(summary "${trips_p99[@]}") µs   [bare handler: median $(summary "${bare_trips[@]}") µs, p99 $(summary "${bare_p99[@]}") µs]   ratio $(ratio "${trips[*]}" "${bare_trips[*]}")"
+echo "get_mouse_position round trip: median $(summary "${trips[@]}") µs, p99 $(summary "${trips_p99[@]}") µs   [bare handler: median $(summary "${bare_trips[@]}") µs, p99 $(summary "${bare_p99[@]}") µs; answered over the reply: median $(summary "${reply_trips[@]}") µs, p99 $(summary "${reply_p99[@]}") µs]   ratio $(ratio "${trips[*]}" "${bare_trips[*]}") / $(ratio "${trips[*]}" "${reply_trips[*]}")"

@@ -1,6 +1,6 @@
 // A page command's round trip in WebKitGTK (page → host → page), on the real backend:
 // a page makes 1,000 calls one after another, each sent when the previous is answered;
-// the host answers each at once, as the framework does. The time between two calls'
+// the host answers each at once, the way the framework does. The time between two calls'
 // arrivals at the host is one whole round trip. Needs an X display (run it inside
 // scripts/with-desktop). Reports the median and the 99th percentile.
 #include <benchmark/benchmark.h>
@@ -34,13 +34,13 @@ public:
     explicit Host(fw::Backend& backend) : backend_(backend) {}
     std::vector<double> round_trips_us;
 
-    void page_message(uint64_t window, const std::string& text) override {
+    void page_message(uint64_t window, const std::string& text, uint64_t reply) override {
         const auto now = std::chrono::steady_clock::now();
         if (arrivals_++ > 0)
             round_trips_us.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
         last_ = now;
-        const auto id = fw::Json::parse(text)["id"];
-        backend_.eval(window, "window.__TAVREL_IPC__.receive(" + id.dump() + ", true, null)");
+        const auto id = fw::Json::parse(text)["id"].get<uint64_t>();
+        backend_.answer(window, fw::PageAnswer{id, reply, true, "null"});
         if (arrivals_ == calls) backend_.post([this] { backend_.stop(0); });
     }
 

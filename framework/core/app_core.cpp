@@ -134,14 +134,23 @@ void AppCore::page_ready(uint64_t window_id) {
     }
 }
 
-void AppCore::eval_if_present(uint64_t id, std::string script) {
-    auto run = [this, id, script = std::move(script)] {
-        if (has_window(id)) backend_->eval(id, script);
-    };
+void AppCore::answer(uint64_t id, PageAnswer answer) {
+    on_main_thread([this, id, answer = std::move(answer)] {
+        if (has_window(id)) backend_->answer(id, answer);
+    });
+}
+
+void AppCore::forget_reply(uint64_t id, uint64_t reply) {
+    on_main_thread([this, id, reply] {
+        if (has_window(id)) backend_->forget_reply(id, reply);
+    });
+}
+
+void AppCore::on_main_thread(std::function<void()> work) {
     if (backend_->is_main_thread())
-        run();
+        work();
     else
-        post(std::move(run));
+        post(std::move(work));
 }
 
 void AppCore::post(std::function<void()> work) {

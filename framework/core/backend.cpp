@@ -1,4 +1,5 @@
-// The backends' shared default for starting the program anew.
+// The backends' shared defaults: answering a page's call by a script, starting the
+// program anew.
 #include "fw/backend.h"
 
 #include <unistd.h>
@@ -9,6 +10,11 @@
 #include "fw/installer.h"
 
 namespace fw {
+
+void Backend::answer(uint64_t id, const PageAnswer& answer) {
+    eval(id, "window.__TAVREL_IPC__.receive(" + std::to_string(answer.call_id) +
+                 (answer.ok ? ", true, " : ", false, ") + answer.value + ")");
+}
 
 void Backend::restart_process() {
     // By path, not /proc/self/exe: after an install that link names the replaced file.

@@ -55,15 +55,18 @@ void route_plugin_call(AppCore& core, CommandCall& call) {
 
 }  // namespace
 
-void AppCore::page_message(uint64_t window_id, const std::string& text) {
-    if (hold_ahead_message(window_id, text)) return;
+void AppCore::page_message(uint64_t window_id, const std::string& text, uint64_t reply) {
+    if (hold_ahead_message(window_id, text, reply)) return;
     auto window = find_window(window_id);
     if (!window) return;
     std::string refusal;
     auto page_call = read_call(text, refusal);
-    if (!page_call) return;
+    if (!page_call) {
+        if (reply != 0) backend_->forget_reply(window_id, reply);
+        return;
+    }
     CommandCall call{std::move(page_call->name), std::move(page_call->args), *window, handle(),
-                     Responder(shared_from_this(), window_id, page_call->id)};
+                     Responder(shared_from_this(), window_id, page_call->id, reply)};
     if (!refusal.empty()) {
         call.responder.reject(refusal);
         return;

@@ -92,16 +92,22 @@ std::optional<uint64_t> AppCore::take_window_ahead(const WindowBuilder& builder)
         untable();
         throw;
     }
-    for (const std::string& text : entry->held) page_message(entry->id, text);
+    for (const auto& [text, reply] : entry->held) page_message(entry->id, text, reply);
     return entry->id;
 }
 
-bool AppCore::hold_ahead_message(uint64_t window_id, const std::string& text) {
-    std::lock_guard lock(mutex_);
-    const auto found = std::find_if(ahead_.begin(), ahead_.end(),
-                                    [&](const AheadEntry& e) { return e.id == window_id; });
-    if (found == ahead_.end()) return false;
-    if (found->held.size() < held_messages) found->held.push_back(text);
+bool AppCore::hold_ahead_message(uint64_t window_id, const std::string& text, uint64_t reply) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = std::find_if(ahead_.begin(), ahead_.end(),
+                                        [&](const AheadEntry& e) { return e.id == window_id; });
+        if (found == ahead_.end()) return false;
+        if (found->held.size() < held_messages) {
+            found->held.emplace_back(text, reply);
+            return true;
+        }
+    }
+    if (reply != 0) backend_->forget_reply(window_id, reply);  // a call dropped unanswered
     return true;
 }
 

@@ -167,8 +167,8 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
                                                           ahead);
     WebKitWebView* view = web_context().create_view(content, related_view());
     g_object_unref(content);  // the view holds it
-    serve_page_messages(view, [this, id](const std::string& text) {
-        if (find(id) || ahead_.contains(id)) host_->page_message(id, text);
+    serve_page_messages(view, [this, id](const std::string& text, uint64_t reply) {
+        if (find(id) || ahead_.contains(id)) host_->page_message(id, text, reply);
     });
     keep_on_own_pages(view);
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -208,6 +208,23 @@ void GtkBackend::close_window(uint64_t id) {
 void GtkBackend::eval(uint64_t id, const std::string& script) {
     webkit_web_view_evaluate_javascript(at(id).view, script.c_str(), static_cast<gssize>(script.size()),
                                         nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GtkBackend::answer(uint64_t id, const PageAnswer& answer) {
+    const std::string settled = "[" + std::to_string(answer.call_id) +
+                                (answer.ok ? ",true," : ",false,") + answer.value + "]";
+    if (answer.reply != 0 && answer_page_call(at(id).view, answer.reply, settled)) return;
+    Backend::answer(id, answer);
+}
+
+void GtkBackend::forget_reply(uint64_t id, uint64_t reply) {
+    if (WebKitWebView* view = view_of(id)) forget_page_call(view, reply);
+}
+
+WebKitWebView* GtkBackend::view_of(uint64_t id) {
+    if (NativeWindow* window = find(id)) return window->view;
+    const auto kept = ahead_.find(id);
+    return kept == ahead_.end() ? nullptr : kept->second->view;
 }
 
 }  // namespace fw::gtk

@@ -67,6 +67,8 @@ public:
     void start_dragging(uint64_t id) override;
     void set_keyboard_grab(uint64_t id, bool grab) override;
     void eval(uint64_t id, const std::string& script) override;
+    void answer(uint64_t id, const PageAnswer& answer) override;
+    void forget_reply(uint64_t id, uint64_t reply) override;
     WebView& webview(uint64_t id) override { return at(id).page; }
 
     double scale_factor(uint64_t id) override;
@@ -92,6 +94,8 @@ public:
 
     // Used by the signal handlers of the windows.
     NativeWindow* find(uint64_t id);
+    /// The view of a window of the table or of one made ahead; null when there is none.
+    WebKitWebView* view_of(uint64_t id);
     BackendHost& host() { return *host_; }
     /// GDK's scale factor as a window last reported it.
     void scale_seen(int scale) { desktop_.set_scale_factor(scale); }

@@ -1,7 +1,8 @@
 #pragma once
 // The page bridge of one view: `window.__TAVREL_IPC__` defined at document start in the
 // program's own pages, and a script message handler that hands each text posted by them
-// to a callback.
+// to a callback and keeps the message's reply, over which the call is answered.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace fw::gtk {
 
-using PageMessageHandler = std::function<void(const std::string& text)>;
+/// `reply` numbers the call's way back, for answer_page_call or forget_page_call.
+using PageMessageHandler = std::function<void(const std::string& text, uint64_t reply)>;
 
 /// A content manager holding the bridge (for the window `label`; `kept`: of a window made
 /// ahead), then the window's own initialization script; both run before any script of a
@@ -28,6 +30,13 @@ std::string opening_script(const std::string& route, const std::optional<std::st
 /// make_page_content) to `on_message` while the view shows one of the program's pages;
 /// a message from any other document is dropped. The handler lives as long as the view.
 void serve_page_messages(WebKitWebView* view, PageMessageHandler on_message);
+
+/// Settles the call that `reply` numbers with `answer` (the JSON text [id, ok, value] the
+/// bridge hands to `receive`); false when that call no longer waits.
+bool answer_page_call(WebKitWebView* view, uint64_t reply, const std::string& answer);
+
+/// The call that `reply` numbers gets no answer over its reply.
+void forget_page_call(WebKitWebView* view, uint64_t reply);
 
 /// The bridge script for a window label.
 std::string bridge_script(const std::string& label, bool kept = false);

@@ -33,7 +33,7 @@ void SimBackend::deliver(uint64_t id, std::function<void(BackendHost&)> event) {
 }
 
 void SimBackend::deliver_page_message(uint64_t window_id, const std::string& text) {
-    deliver(window_id, [window_id, text](BackendHost& host) { host.page_message(window_id, text); });
+    deliver(window_id, [window_id, text](BackendHost& host) { host.page_message(window_id, text, 0); });
 }
 
 void SimBackend::reload_page(uint64_t window_id) {

@@ -21,7 +21,7 @@ protected:
         window = app->handle().build_window(labelled("toolbar"));
     }
     std::vector<std::string> send(const std::string& text) {
-        app->backend->host().page_message(window->id(), text);
+        app->backend->host().page_message(window->id(), text, 0);
         app->backend->run_pending();
         if (!app->handle().get_window(window->label())) return {};
         return app->backend->window(window->id()).scripts;

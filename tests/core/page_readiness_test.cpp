@@ -22,7 +22,7 @@ protected:
         return app.backend->window(window->id()).scripts;
     }
     void page_says(const std::string& text) {
-        app.backend->host().page_message(window->id(), text);
+        app.backend->host().page_message(window->id(), text, 0);
         app.backend->run_pending();
     }
     void say_ready(int call = 1) {

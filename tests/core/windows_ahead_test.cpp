@@ -57,7 +57,7 @@ TEST_F(WindowsAhead, TheNextBuildOfTheLabelTakesTheWindowMadeAhead) {
 TEST_F(WindowsAhead, ItsPageIsAnsweredOnlyOnceTaken) {
     app->handle().build_window_ahead(lens());
     const uint64_t kept = made_ahead();
-    app->backend->host().page_message(kept, R"({"id":1,"name":"get_mouse_position","args":{}})");
+    app->backend->host().page_message(kept, R"({"id":1,"name":"get_mouse_position","args":{}})", 0);
     app->backend->host().window_event(kept, WindowEvent{Moved{}});
     EXPECT_TRUE(calls.empty());
     app->handle().build_window(lens());
@@ -76,7 +76,8 @@ TEST_F(WindowsAhead, ThePageThatSaidItIsReadyWhileKeptGetsTheHostsScriptsOnceTak
         app->handle().build_window_ahead(lens());
         const uint64_t kept = made_ahead();
         if (said)
-            app->backend->host().page_message(kept, R"({"id":7,"name":"plugin:page|ready","args":{}})");
+            app->backend->host().page_message(kept, R"({"id":7,"name":"plugin:page|ready","args":{}})",
+                                              0);
         const Window taken = app->handle().build_window(lens());
         taken.eval("window.shown = true");
         app->backend->run_pending();

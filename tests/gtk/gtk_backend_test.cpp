@@ -18,7 +18,7 @@ namespace fw::gtk {
 namespace {
 
 struct QuietHost final : BackendHost {
-    void page_message(uint64_t, const std::string&) override {}
+    void page_message(uint64_t, const std::string&, uint64_t) override {}
     void window_event(uint64_t, const WindowEvent&) override {}
     void window_destroyed(uint64_t) override {}
     void tray_event(const TrayEvent&) override {}

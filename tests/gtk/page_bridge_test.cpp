@@ -14,8 +14,10 @@ class BridgeScript : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = jsc_context_new();
-        run("var posted = []; var window = { webkit: { messageHandlers: { tavrel_ipc: {"
-            " postMessage(m) { posted.push(m); } } } } };");
+        // As a handler with replies does: each post gives a promise of the host's reply.
+        run("var posted = []; var replies = []; var window = { webkit: { messageHandlers: { tavrel_ipc: {"
+            " postMessage(m) { posted.push(m); return replies.shift() ?? Promise.resolve(undefined); } } "
+            "} } };");
     }
     void TearDown() override { g_object_unref(context_); }
 
@@ -52,6 +54,25 @@ TEST_F(BridgeScript, PostHandsTheTextToTheHost) {
     run(bridge_script("canvas"));
     run("window.__TAVREL_IPC__.post('{\"id\":1}'); window.__TAVREL_IPC__.post(42);");
     EXPECT_EQ(run("JSON.stringify(posted)"), "[\"{\\\"id\\\":1}\",\"42\"]");
+}
+
+TEST_F(BridgeScript, AReplyWithAnAnswerSettlesTheCallThroughReceive) {
+    run(bridge_script("spotlight"));
+    run("var received = []; window.__TAVREL_IPC__.receive = (id, ok, value) => received.push([id, ok, "
+        "value]);");
+    run("replies.push(Promise.resolve('[7,true,{\"x\":3,\"y\":-4,\"visible\":true}]'),"
+        " Promise.resolve('[8,false,\"command nope not found\"]'));"
+        "window.__TAVREL_IPC__.post('a'); window.__TAVREL_IPC__.post('b');");
+    EXPECT_EQ(run("JSON.stringify(received)"),
+              "[[7,true,{\"x\":3,\"y\":-4,\"visible\":true}],[8,false,\"command nope not found\"]]");
+}
+
+TEST_F(BridgeScript, AReplyWithoutAnAnswerLeavesTheCallToAScriptOrPending) {
+    run(bridge_script("canvas"));
+    run("var received = 0; window.__TAVREL_IPC__.receive = () => { received++; };");
+    run("replies.push(Promise.resolve(undefined), Promise.reject(new Error('gone')));"
+        "window.__TAVREL_IPC__.post('a'); window.__TAVREL_IPC__.post('b');");
+    EXPECT_EQ(run("received"), "0");
 }
 
 }  // namespace

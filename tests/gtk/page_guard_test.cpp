@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -30,7 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RecordingHost final : BackendHost {
-    void page_message(uint64_t, const std::string& text) override { messages.push_back(text); }
+    void page_message(uint64_t, const std::string& text, uint64_t reply) override {
+        messages.push_back(text);
+        replies[text] = reply;
+    }
     void page_loading(uint64_t) override { ++loads; }
     void window_event(uint64_t, const WindowEvent&) override {}
     void window_destroyed(uint64_t) override {}
@@ -38,6 +42,7 @@ struct RecordingHost final : BackendHost {
     void shortcut_pressed(const Accelerator&) override {}
     void run_event(const RunEvent&) override {}
     std::vector<std::string> messages;
+    std::map<std::string, uint64_t> replies;  ///< each text's way back
     int loads = 0;
 };
 
@@ -143,6 +148,34 @@ TEST_F(PageGuardTest, OurPagesHaveTheBridgeAndReachTheHost) {
     backend->close_window(21);
 }
 
+TEST_F(PageGuardTest, AnswersReachThePageInTheOrderGivenOverTheirRepliesOrByScript) {
+    WebKitWebView* view = open_page(25, "/settings");
+    run_in_page(view,
+                // Kept from the page's own bridge, which takes `receive` over with each call.
+                "window.got = []; Object.defineProperty(window.__TAVREL_IPC__, 'receive', {"
+                " get() { return (id, ok, value) => got.push([id, ok, value]); }, set() {} });"
+                "for (const id of [1, 2, 3, 4]) window.__TAVREL_IPC__.post('call ' + id); return 1");
+    ASSERT_TRUE(until([&] { return host_.replies.size() >= 4 && host_.replies.contains("call 4"); }));
+    const auto reply = [&](int call) { return host_.replies.at("call " + std::to_string(call)); };
+    for (int call = 1; call <= 4; ++call) EXPECT_NE(reply(call), 0u);
+    // Given from a worker, as a task's answer is: queued to the main thread in order.
+    std::thread([&] {
+        backend->post([&] { backend->answer(25, {2, reply(2), false, R"("设置 \u2028 refused")"}); });
+        backend->post([&] {
+            backend->answer(25, {1, reply(1), true, R"({"x":3,"y":-4,"visible":true})"});
+        });
+        backend->post([&] { backend->answer(25, {3, 0, true, "null"}); });  // by script
+        backend->post([&] { backend->forget_reply(25, reply(4)); });
+    }).join();
+    EXPECT_TRUE(until([&] { return run_in_page(view, "return String(got.length)") == "3"; }));
+    // A script is not ordered with the replies (WebKit delivers them apart).
+    EXPECT_EQ(run_in_page(view, "return JSON.stringify(got.filter(([id]) => id !== 3))"),
+              "[[2,false,\"设置 \u2028 refused\"],[1,true,{\"x\":3,\"y\":-4,\"visible\":true}]]");
+    EXPECT_EQ(run_in_page(view, "return JSON.stringify(got.find(([id]) => id === 3))"), "[3,true,null]");
+    EXPECT_EQ(run_in_page(view, "return String(got.length)"), "3");  // the forgotten call stays pending
+    backend->close_window(25);
+}
+
 TEST_F(PageGuardTest, EveryLoadIsReportedAndThePageThenSaysItIsReady) {
     const auto ready_said = [&](long times) {
         return until([&] {
@@ -219,7 +252,7 @@ TEST_F(PageGuardTest, AnotherOriginsPageGetsNoBridgeNoAnswerAndNoFiles) {
     WebKitWebView* view = context.create_view(content, nullptr);
     g_object_ref_sink(view);
     g_object_unref(content);
-    serve_page_messages(view, [&](const std::string& text) { received.push_back(text); });
+    serve_page_messages(view, [&](const std::string& text, uint64_t) { received.push_back(text); });
     const std::string post =
         "window.webkit.messageHandlers.tavrel_ipc.postMessage('{\"id\":1,\"name\":\"hotkey_list\","
         "\"args\":{}}');";

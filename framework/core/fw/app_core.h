@@ -73,12 +73,17 @@ public:
     /// A request: runs `work` on the main thread once the window's page is ready (at once
     /// when it is), in order with the scripts waiting for it; dropped if the window goes.
     void when_page_ready(uint64_t id, std::function<void()> work);
-    /// Runs a script in the window when it still exists, ready or not (the answer to a
-    /// call of the page); never raises for a gone window.
-    void eval_if_present(uint64_t id, std::string script);
+    /// Hands the answer to a call of the window's page to the backend on the main thread
+    /// (at once there, otherwise queued in order) when the window still exists, ready or
+    /// not; never raises for a gone window.
+    void answer(uint64_t id, PageAnswer answer);
+    /// The same for a call that will not be answered (Backend::forget_reply).
+    void forget_reply(uint64_t id, uint64_t reply);
 
     /// Queued to the main thread, guarded, dropped when the core is gone.
     void post(std::function<void()> work);
+    /// At once on the main thread, otherwise posted (in order, not waited for).
+    void on_main_thread(std::function<void()> work);
     /// At once on the main thread, otherwise posted and waited for inside a WaitScope.
     /// A failure of `work` is raised to the caller.
     void run_waited(const std::function<void()>& work);
@@ -99,7 +104,7 @@ public:
     bool has_tray() const;
 
     // BackendHost (main thread).
-    void page_message(uint64_t window_id, const std::string& text) override;
+    void page_message(uint64_t window_id, const std::string& text, uint64_t reply) override;
     void page_loading(uint64_t window_id) override;
     void page_ready(uint64_t window_id) override;
     void window_event(uint64_t window_id, const WindowEvent& event) override;
@@ -117,14 +122,14 @@ private:
     struct AheadEntry {
         uint64_t id;
         WindowBuilder builder;
-        std::vector<std::string> held;
+        std::vector<std::pair<std::string, uint64_t>> held;  ///< each text with its reply
     };
     void require_window(uint64_t id) const;
     void make_window_ahead(const std::string& label);
     /// The window made ahead for `builder`, moved into the table, or none.
     std::optional<uint64_t> take_window_ahead(const WindowBuilder& builder);
     /// True when the message came from a window made ahead (it is then held).
-    bool hold_ahead_message(uint64_t window_id, const std::string& text);
+    bool hold_ahead_message(uint64_t window_id, const std::string& text, uint64_t reply);
     /// True when the window was one made ahead (it is then forgotten).
     bool forget_window_ahead(uint64_t window_id);
     AppHandle handle() { return AppHandle(shared_from_this()); }

@@ -32,12 +32,22 @@ struct KnownWindow {
     bool closable = true;
 };
 
+/// The answer to one call of a page: the call's id, the way back the backend gave with the
+/// call's message (0 when it gave none), success or refusal, and the value as JSON text.
+struct PageAnswer {
+    uint64_t call_id = 0;
+    uint64_t reply = 0;
+    bool ok = true;
+    std::string value;
+};
+
 /// What the backend reports to the core, always on the main thread.
 class BackendHost {
 public:
     virtual ~BackendHost() = default;
-    /// A page posted a call (the text given to `__TAVREL_IPC__.post`).
-    virtual void page_message(uint64_t window_id, const std::string& text) = 0;
+    /// A page posted a call (the text given to `__TAVREL_IPC__.post`). `reply` is the
+    /// backend's own way back to this call (0 when it has none), handed back with its answer.
+    virtual void page_message(uint64_t window_id, const std::string& text, uint64_t reply) = 0;
     /// The window's view begins to load a document (the first, a reload, a navigation):
     /// the host's scripts for it wait until the new page says it is ready.
     virtual void page_loading(uint64_t window_id) { (void)window_id; }
@@ -115,6 +125,15 @@ public:
     /// included (none of them fires); off gives the keyboard back.
     virtual void set_keyboard_grab(uint64_t id, bool grab) = 0;
     virtual void eval(uint64_t id, const std::string& script) = 0;
+    /// Settles a pending call of the window's page. The default runs a script that hands
+    /// the answer to the bridge's `receive`; a backend that gave the call a way back of its
+    /// own answers there, without a script to compile for every answer.
+    virtual void answer(uint64_t id, const PageAnswer& answer);
+    /// The call given `reply` gets no answer: what the backend keeps for it is let go.
+    virtual void forget_reply(uint64_t id, uint64_t reply) {
+        (void)id;
+        (void)reply;
+    }
     virtual WebView& webview(uint64_t id) = 0;
 
     virtual double scale_factor(uint64_t id) = 0;

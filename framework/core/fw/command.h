@@ -19,9 +19,11 @@ using Json = nlohmann::ordered_json;
 class Responder {
 public:
     Responder() = default;
-    Responder(std::shared_ptr<AppCore> app, uint64_t window_id, uint64_t call_id);
-    Responder(Responder&&) noexcept = default;
-    Responder& operator=(Responder&&) noexcept = default;
+    /// `reply`: the backend's way back to the call (0 for none).
+    Responder(std::shared_ptr<AppCore> app, uint64_t window_id, uint64_t call_id, uint64_t reply = 0);
+    ~Responder();
+    Responder(Responder&& other) noexcept;
+    Responder& operator=(Responder&& other) noexcept;
     Responder(const Responder&) = delete;
     Responder& operator=(const Responder&) = delete;
 
@@ -30,9 +32,14 @@ public:
     bool used() const noexcept { return used_; }
 
 private:
+    void settle(bool ok, std::string value);
+    /// Lets the backend drop its way back to a call that will never be answered.
+    void release();
+
     std::shared_ptr<AppCore> app_;
     uint64_t window_id_ = 0;
     uint64_t call_id_ = 0;
+    uint64_t reply_ = 0;
     bool used_ = false;
 };
 
