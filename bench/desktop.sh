@@ -113,32 +113,45 @@ if part 1 || part 3; then
 fi
 
 # 2: processor time over 10 s with the pointer still, then while it goes round a circle (a
-# step every 10 ms), with 0, 20 and 100 other windows open; the X server's beside it.
+# step every 10 ms, moved as a mouse moves it: a warp is followed less often), with 0, 20
+# and 100 other windows open; the X server's beside it.
 # Each figure with the ratio to the same without other windows (the anchor of this run).
-ticks() {  # utime + stime of the session's processes whose name starts with $1
-  local p total=0
-  for p in $(pgrep -s "$pid"); do
-    [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] || continue
-    total=$((total + $(awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$p/stat" 2>/dev/null || echo 0)))
+# Processor time from the scheduler's own count (nanoseconds, each thread's schedstat): the
+# ticks of /proc/PID/stat count in hundredths of a second, too coarse for a program at
+# rest. A thread is counted from the start of a span or its own; one that ends within the
+# span is left out (threads at rest do not come and go).
+threads_ns() {  # "tid nanoseconds" of each thread of the given processes
+  local p t
+  for p in "$@"; do
+    for t in /proc/"$p"/task/*; do echo "${t##*/} $(cut -d ' ' -f 1 "$t/schedstat" 2>/dev/null)"; done
   done
-  echo "$total"
 }
-server_ticks() { awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$server/stat"; }
+mine() {  # the session's processes whose name starts with $1
+  local p
+  for p in $(pgrep -s "$pid"); do [[ $(cat "/proc/$p/comm" 2>/dev/null) == $1* ]] && echo "$p"; done
+}
+# The nanoseconds since the snapshot in file $1 of the threads now in the processes $2...
+ns_since() {
+  local before=$1
+  shift
+  threads_ns "$@" | awk -v before="$before" 'BEGIN {while ((getline l < before) > 0) {split(l, f, " "); start[f[1]] = f[2]}}
+    NF == 2 {total += $2 - (($1 in start) ? start[$1] : 0)} END {printf "%d", total}'
+}
 server=$(pgrep -f -- "-fbdir $(dirname "$TAVREL_FRAMEBUFFER")" | head -n 1)
 read -r centre_x centre_y < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] / 2, d[2] / 2}')
-moves=$(awk -v x="$centre_x" -v y="$centre_y" 'BEGIN {
-  for (i = 0; i < 1000; i++) printf "mousemove %d %d sleep 0.01 ", x + 300 * cos(i / 50), y + 300 * sin(i / 50) }')
-hertz=$(getconf CLK_TCK)
 declare -A cost
 # One 10 s span ($1: still or moving) measured on the running program; sets cost[$2].
 measure() {
-  local host web network xserver start end
-  host=$(ticks tavrel); web=$(ticks WebKitWebProces); network=$(ticks WebKitNetworkP); xserver=$(server_ticks)
+  local kind start end host web network xserver
+  for kind in tavrel WebKitWebProces WebKitNetworkP; do threads_ns $(mine $kind) >"$out/$kind.ns"; done
+  threads_ns "$server" >"$out/server.ns"
   start=$(now_us)
-  if [ "$1" = moving ]; then xdotool $moves; else sleep 10; fi
+  if [ "$1" = moving ]; then "$bench/bench_desktop_pointer_circle" "$centre_x" "$centre_y" 1000; else sleep 10; fi
   end=$(now_us)
-  percent() { awk -v t="$1" -v hz="$hertz" -v us="$((end - start))" 'BEGIN {printf "%.2f", 100 * t / hz / (us / 1e6)}'; }
-  cost[$2]="$(percent $(($(ticks tavrel) - host))) $(percent $(($(ticks WebKitWebProces) - web))) $(percent $(($(ticks WebKitNetworkP) - network))) $(percent $(($(server_ticks) - xserver)))"
+  host=$(ns_since "$out/tavrel.ns" $(mine tavrel)); web=$(ns_since "$out/WebKitWebProces.ns" $(mine WebKitWebProces))
+  network=$(ns_since "$out/WebKitNetworkP.ns" $(mine WebKitNetworkP)); xserver=$(ns_since "$out/server.ns" "$server")
+  percent() { awk -v t="$1" -v us="$((end - start))" 'BEGIN {printf "%.2f", 100 * t / 1e3 / us}'; }
+  cost[$2]="$(percent "$host") $(percent "$web") $(percent "$network") $(percent "$xserver") $(percent $((host + web)))"
 }
 follow() {  # $1: the skin, or empty; $2: the number of other windows
   local windows=""
@@ -157,18 +170,20 @@ for round in $(seq "${ROUNDS:-3}"); do
   follow "" 0
   for key in "${!cost[@]}"; do rounds[$key]+="${cost[$key]};"; done
 done
-# The median over the rounds of field $2 (1 program, 2 web, 3 network, 4 X server) of $1.
+# The median over the rounds of field $2 (1 host, 2 web, 3 network, 4 X server, 5 host and
+# web) of $1, its range, and its ratio to the same without other windows.
 field_median() { median $(echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}'); }
 field_range() { echo "${rounds[$1]}" | tr ';' '\n' | awk -v f="$2" 'NF {print $f}' | sort -g | awk '{v[NR] = $1} END {printf "%s-%s", v[1], v[NR]}'; }
-echo "2. processor time in percent of one core, median of ${ROUNDS:-3} (range); X server beside it; ratio to no other windows:"
+field_ratio() { awk -v a="$(field_median "$1" "$3")" -v b="$(field_median "$2" "$3")" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }
+echo "2. processor time in percent of one core, median of ${ROUNDS:-3} (range); the program is the host and its web processes; X server beside it; ratios to no other windows:"
 for motion in still moving; do
   for case in "arrow 0" "arrow 20" "arrow 100" "none 0"; do
     key="$case $motion"
     [ -n "${rounds[$key]:-}" ] || continue  # a count not measured (COUNTS)
     anchor="${case% *} 0 $motion"
-    printf '  %-6s %-3s windows %-6s program %5s %% (%s), web %5s %%, X server %5s %%   ratio %s\n' \
-      "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 1)" "$(field_range "$key" 1)" \
-      "$(field_median "$key" 2)" "$(field_median "$key" 4)" \
-      "$(awk -v a="$(field_median "$key" 1)" -v b="$(field_median "$anchor" 1)" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')"
+    printf '  %-6s %-3s windows %-6s program %5s %% (%s) = host %5s %% (%s) + web %5s %%, X server %5s %%   ratio %s (host %s)\n' \
+      "${case% *}" "${case#* }" "$motion" "$(field_median "$key" 5)" "$(field_range "$key" 5)" \
+      "$(field_median "$key" 1)" "$(field_range "$key" 1)" "$(field_median "$key" 2)" "$(field_median "$key" 4)" \
+      "$(field_ratio "$key" "$anchor" 5)" "$(field_ratio "$key" "$anchor" 1)"
   done
 done

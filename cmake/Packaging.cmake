@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tavrel developers <dev@tavrelapp.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries' packages are read from the executable; the web-process sandbox needs
-# bubblewrap and xdg-dbus-proxy, which no library link names.
+# bubblewrap and xdg-dbus-proxy, and the updater libcurl (loaded at its first transfer),
+# which no library link names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "bubblewrap, xdg-dbus-proxy")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "bubblewrap, xdg-dbus-proxy, libcurl4")
 include(CPack)

@@ -15,8 +15,6 @@ void make_transparent(NativeWindow& window) {
         fw::log::warn("fw::gtk", "no compositing manager: transparent windows show black");
     if (visual) gtk_widget_set_visual(window.window, visual);
     gtk_widget_set_app_paintable(window.window, TRUE);
-    const GdkRGBA clear{0, 0, 0, 0};
-    webkit_web_view_set_background_color(window.view, &clear);
 }
 
 // The window manager minimised it: GTK still counts it as shown.
@@ -133,7 +131,10 @@ void GtkBackend::set_focus(uint64_t id) {
     }
     // The page is focused too: focus that comes back from another window of ours would
     // not reach it otherwise.
-    gtk_widget_grab_focus(GTK_WIDGET(window.view));
+    if (window.view)
+        gtk_widget_grab_focus(GTK_WIDGET(window.view));
+    else
+        window.focus_page_when_made = true;
     if (window.unmanaged) return focus_unmanaged(window);
     GdkWindow* gdk = gtk_widget_get_window(window.window);
     // A real timestamp: window managers refuse a focus request stamped "current time".

@@ -1,6 +1,8 @@
 // Building and closing windows, their events, and their pages.
 #include <gdk/gdkx.h>
 
+#include <utility>
+
 #include "fw/failure.h"
 #include "fw/log.h"
 #include "gtk_backend.h"
@@ -145,7 +147,9 @@ WebContext& GtkBackend::web_context() {
 }
 
 WebKitWebView* GtkBackend::related_view() const {
-    return windows_.empty() ? nullptr : windows_.begin()->second->view;
+    for (const auto& [id, window] : windows_)
+        if (window->view) return window->view;
+    return nullptr;
 }
 
 void GtkBackend::connect_window_signals(NativeWindow& window) {
@@ -155,26 +159,12 @@ void GtkBackend::connect_window_signals(NativeWindow& window) {
     connect(window.window, "delete-event", on_delete, this, window.id);
     connect(window.window, "window-state-event", on_state, this, window.id);
     connect(window.window, "destroy", on_destroy, this, window.id);
-    connect(window.view, "button-press-event", on_button_press, this, window.id);
-    connect(window.view, "motion-notify-event", on_pointer_motion, this, window.id);
-    connect(window.view, "button-release-event", on_button_release, this, window.id);
-    connect(window.view, "load-changed", on_load_changed, this, window.id);
 }
 
 std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const WindowBuilder& builder,
                                                        const std::string& url, bool ahead) {
-    WebKitUserContentManager* content = make_page_content(builder.label, builder.initialization_script,
-                                                          ahead);
-    WebKitWebView* view = web_context().create_view(content, related_view());
-    g_object_unref(content);  // the view holds it
-    serve_page_messages(view, [this, id](const std::string& text, uint64_t reply) {
-        if (find(id) || ahead_.contains(id)) host_->page_message(id, text, reply);
-    });
-    keep_on_own_pages(view);
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    auto window = std::make_unique<NativeWindow>(id, widget, view);
-    gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));
-    gtk_widget_show(GTK_WIDGET(view));
+    auto window = std::make_unique<NativeWindow>(id, widget);
     apply_builder(*window, builder);
     // The role names a window for tools and tests: one made ahead is not its label's yet.
     if (ahead) gtk_window_set_role(window->gtk_window(), ("ahead-" + builder.label).c_str());
@@ -186,8 +176,53 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
     desktop_.add_own_window(xid);
     desktop_.set_content_protected(xid, builder.content_protected);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
-    webkit_web_view_load_uri(view, address.c_str());
+    PageRequest page{id,    builder.label, builder.initialization_script, builder.transparent,
+                     ahead, address};
+    if (pages_wait_for_loop_)
+        pages_waiting_.push_back(std::move(page));
+    else
+        make_page(*window, page);
     return window;
+}
+
+NativeWindow* GtkBackend::find_any(uint64_t id) {
+    if (NativeWindow* window = find(id)) return window;
+    const auto found = ahead_.find(id);
+    return found == ahead_.end() ? nullptr : found->second.get();
+}
+
+void GtkBackend::make_page(NativeWindow& window, const PageRequest& page) {
+    WebKitUserContentManager* content = make_page_content(page.label, page.initialization_script,
+                                                          page.ahead);
+    WebKitWebView* view = web_context().create_view(content, related_view());
+    g_object_unref(content);  // the view holds it
+    serve_page_messages(view, [this, id = window.id](const std::string& text, uint64_t reply) {
+        if (find(id) || ahead_.contains(id)) host_->page_message(id, text, reply);
+    });
+    keep_on_own_pages(view);
+    if (page.transparent) {
+        const GdkRGBA clear{0, 0, 0, 0};
+        webkit_web_view_set_background_color(view, &clear);
+    }
+    gtk_container_add(GTK_CONTAINER(window.window), GTK_WIDGET(view));
+    gtk_widget_show(GTK_WIDGET(view));
+    if (window.focus_page_when_made) gtk_widget_grab_focus(GTK_WIDGET(view));
+    window.view = view;
+    window.page.attach(view);
+    connect(view, "button-press-event", on_button_press, this, window.id);
+    connect(view, "motion-notify-event", on_pointer_motion, this, window.id);
+    connect(view, "button-release-event", on_button_release, this, window.id);
+    connect(view, "load-changed", on_load_changed, this, window.id);
+    webkit_web_view_load_uri(view, page.address.c_str());
+}
+
+int GtkBackend::run() {
+    // The pages of the windows made while the application was built: the web engine's
+    // set-up and the first page's are the platform's own and follow the start-up.
+    pages_wait_for_loop_ = false;
+    for (const PageRequest& page : std::exchange(pages_waiting_, {}))
+        if (NativeWindow* window = find_any(page.id)) make_page(*window, page);
+    return loop_.run();
 }
 
 void GtkBackend::create_window(uint64_t id, const WindowBuilder& builder, const std::string& url) {
@@ -206,8 +241,11 @@ void GtkBackend::close_window(uint64_t id) {
 }
 
 void GtkBackend::eval(uint64_t id, const std::string& script) {
-    webkit_web_view_evaluate_javascript(at(id).view, script.c_str(), static_cast<gssize>(script.size()),
-                                        nullptr, nullptr, nullptr, nullptr, nullptr);
+    // Before its page is made a window has no document to run a script in.
+    WebKitWebView* view = at(id).view;
+    if (!view) return;
+    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
 }
 
 void GtkBackend::answer(uint64_t id, const PageAnswer& answer) {
@@ -222,9 +260,8 @@ void GtkBackend::forget_reply(uint64_t id, uint64_t reply) {
 }
 
 WebKitWebView* GtkBackend::view_of(uint64_t id) {
-    if (NativeWindow* window = find(id)) return window->view;
-    const auto kept = ahead_.find(id);
-    return kept == ahead_.end() ? nullptr : kept->second->view;
+    NativeWindow* window = find_any(id);
+    return window ? window->view : nullptr;
 }
 
 }  // namespace fw::gtk

@@ -2,8 +2,8 @@
 // WebKit opens an EGL display in our own process when the first web context is made, which
 // loads the GL stack (libEGL, Mesa's driver and LLVM with it): 0.1-0.2 s of the dynamic
 // loader's symbol binding, all on the main thread, before the first page can be asked for.
-// Loaded from the start on a thread of its own, that work overlaps GTK's start, the tray
-// and the hotkeys, and WebKit finds the libraries already bound.
+// Loaded on a thread of its own once GTK has started, that work overlaps the tray, the
+// hotkeys and the windows' creation, and WebKit finds the libraries already bound.
 #include <thread>
 
 namespace fw::gtk {

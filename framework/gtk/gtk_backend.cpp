@@ -11,6 +11,7 @@
 #include "fw_gtk/backend.h"
 #include "gnome_text_scale.h"
 #include "painting.h"
+#include "script_heap.h"
 
 namespace fw::gtk {
 namespace {
@@ -93,15 +94,17 @@ std::filesystem::path GtkBackend::data_dir() const {
 }
 
 std::unique_ptr<fw::Backend> make_backend() {
-    // It may set the environment: before GTK, Xlib or Mesa start any thread.
+    // They may set the environment: before GTK, Xlib or Mesa start any thread.
     const PaintingChoice painting = choose_painting();
+    choose_small_script_heap();
     // Xlib is used from several threads (hooks, desktop calls): this must come first.
     XInitThreads();
-    auto gl_stack = std::make_unique<GlStackPreload>();
     // Only the X11 backend of GDK: the desktop calls and the handles are X11's.
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr)) fail("cannot open the X display");
-    return std::make_unique<GtkBackend>(describe(painting), std::move(gl_stack));
+    // After GTK's start, which looks up symbols of its own: the dynamic loader does one
+    // thing at a time, and binding the GL stack holds it for long.
+    return std::make_unique<GtkBackend>(describe(painting), std::make_unique<GlStackPreload>());
 }
 
 }  // namespace fw::gtk

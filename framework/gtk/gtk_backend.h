@@ -38,7 +38,7 @@ public:
 
     bool is_main_thread() const override { return loop_.is_main_thread(); }
     void post(std::function<void()> work) override { loop_.post(std::move(work)); }
-    int run() override { return loop_.run(); }
+    int run() override;
     void stop(int code) override { loop_.stop(code); }
     [[noreturn]] void exit_process(int code) override;
 
@@ -120,10 +120,22 @@ private:
     WebContext& web_context();
     WebKitWebView* related_view() const;
     void connect_window_signals(NativeWindow& window);
-    /// A window with its view loading `url`, not shown; `ahead`: one made ahead (its page
-    /// told so, no role until it is taken).
+    /// A window with its view loading `url` (made at once, or once the loop runs), not
+    /// shown; `ahead`: one made ahead (its page told so, no role until it is taken).
     std::unique_ptr<NativeWindow> build_native(uint64_t id, const WindowBuilder& builder,
                                                const std::string& url, bool ahead);
+    /// What a window's view is made from.
+    struct PageRequest {
+        uint64_t id;
+        std::string label;
+        std::optional<std::string> initialization_script;
+        bool transparent;
+        bool ahead;
+        std::string address;
+    };
+    void make_page(NativeWindow& window, const PageRequest& page);
+    /// A window of the table or one made ahead.
+    NativeWindow* find_any(uint64_t id);
     /// Builds the next window waiting to be made ahead once no page of ours is loading.
     void make_ahead_when_idle();
     bool any_page_loading() const;
@@ -187,7 +199,11 @@ private:
         WindowBuilder builder;
         std::string url;
     };
-    std::vector<AheadRequest> ahead_waiting_;  ///< not built yet, in the order asked
+    std::vector<AheadRequest> ahead_waiting_;
+    /// Until the loop runs, windows are made without their pages, which wait here in the
+    /// order their windows were made.
+    bool pages_wait_for_loop_ = true;
+    std::vector<PageRequest> pages_waiting_;  ///< not built yet, in the order asked
     unsigned ahead_idle_ = 0;
     bool band_check_pending_ = false;
     /// The window manager was seen to lift an undecorated window that covers a monitor

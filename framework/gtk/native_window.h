@@ -13,24 +13,31 @@
 
 namespace fw::gtk {
 
+/// The page's zoom, kept until the window has its view.
 class PageView final : public fw::WebView {
 public:
-    explicit PageView(WebKitWebView* view) : view_(view) {}
-    void set_zoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
-    double zoom() const override { return webkit_web_view_get_zoom_level(view_); }
+    void attach(WebKitWebView* view) {
+        view_ = view;
+        webkit_web_view_set_zoom_level(view_, zoom_);
+    }
+    void set_zoom(double factor) override {
+        zoom_ = factor;
+        if (view_) webkit_web_view_set_zoom_level(view_, factor);
+    }
+    double zoom() const override { return view_ ? webkit_web_view_get_zoom_level(view_) : zoom_; }
 
 private:
-    WebKitWebView* view_;
+    WebKitWebView* view_ = nullptr;
+    double zoom_ = 1.0;
 };
 
 struct NativeWindow {
-    NativeWindow(uint64_t id_, GtkWidget* window_, WebKitWebView* view_)
-        : id(id_), window(window_), view(view_), page(view_) {}
+    NativeWindow(uint64_t id_, GtkWidget* window_) : id(id_), window(window_) {}
     GtkWindow* gtk_window() const { return GTK_WINDOW(window); }
 
     uint64_t id;
-    GtkWidget* window;  ///< owned by GTK's list of top-level windows
-    WebKitWebView* view;
+    GtkWidget* window;              ///< owned by GTK's list of top-level windows
+    WebKitWebView* view = nullptr;  ///< none until its page is made (see GtkBackend::run)
     PageView page;
     bool resizable = true;
     std::optional<LogicalSize> min_size;
@@ -60,6 +67,8 @@ struct NativeWindow {
     /// While the page drags the window with the primary button held: where the window was
     /// when the drag began.
     std::optional<PhysicalPosition> dragged_from;
+    /// It was focused before its view was made: the view takes the focus when it is.
+    bool focus_page_when_made = false;
     /// Its view has finished loading the page (or failed to).
     bool page_loaded = false;
     PhysicalPosition last_position{};

@@ -23,13 +23,16 @@ const PageAsset* find_page_asset(std::string_view request_path) {
     return it != assets.end() && it->path == path ? &*it : nullptr;
 }
 
-std::optional<std::string> page_asset_bytes(const PageAsset& asset) {
-    std::string out(asset.size, '\0');
+GBytes* page_asset_bytes(const PageAsset& asset) {
+    auto* out = static_cast<uint8_t*>(g_malloc(asset.size));
     std::size_t decoded = asset.size;
     const auto result = BrotliDecoderDecompress(asset.compressed_size, page_blob() + asset.offset,
-                                                &decoded, reinterpret_cast<uint8_t*>(out.data()));
-    if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != asset.size) return std::nullopt;
-    return out;
+                                                &decoded, out);
+    if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != asset.size) {
+        g_free(out);
+        return nullptr;
+    }
+    return g_bytes_new_take(out, asset.size);
 }
 
 }  // namespace fw::gtk

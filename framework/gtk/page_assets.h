@@ -1,10 +1,10 @@
 #pragma once
 // The pages' files compiled into the executable, each stored brotli-compressed.
 #include <cstddef>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
+
+#include <glib.h>
 
 namespace fw::gtk {
 
@@ -22,7 +22,8 @@ const unsigned char* page_blob();
 
 /// The file for a request path; paths without a file extension name the single page.
 const PageAsset* find_page_asset(std::string_view request_path);
-/// The file's bytes, decompressed; none when the stored data is damaged.
-std::optional<std::string> page_asset_bytes(const PageAsset& asset);
+/// The file's bytes, decompressed into the buffer a response can hand on as it is (the
+/// caller owns the reference); null when the stored data is damaged.
+GBytes* page_asset_bytes(const PageAsset& asset);
 
 }  // namespace fw::gtk

@@ -90,10 +90,9 @@ const char* mime_type_for(const std::string& path) {
 void serve_page(WebKitURISchemeRequest* request, const std::string& content_security_policy) {
     const std::string path = unescaped(webkit_uri_scheme_request_get_path(request));
     const PageAsset* asset = find_page_asset(path.empty() ? "/" : path);
-    auto bytes = asset ? page_asset_bytes(*asset) : std::nullopt;
-    if (!bytes) return finish_not_found(request);
-    const auto length = static_cast<gint64>(bytes->size());
-    GBytes* data = g_bytes_new(bytes->data(), bytes->size());
+    GBytes* data = asset ? page_asset_bytes(*asset) : nullptr;
+    if (!data) return finish_not_found(request);
+    const auto length = static_cast<gint64>(g_bytes_get_size(data));
     GInputStream* body = g_memory_input_stream_new_from_bytes(data);
     g_bytes_unref(data);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);

@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "fw/clock.h"
-#include "fw/failure.h"
 #include "fw/log.h"
 #include "sni_tray.h"
 #include "tray_icon.h"
@@ -68,6 +67,23 @@ std::optional<std::string> run_save_dialog(const SaveDialogOptions& options,
     return path;
 }
 
+void launch_url(GTask* task, gpointer, gpointer url, GCancellable*) {
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(static_cast<const char*>(url), nullptr, &error))
+        g_task_return_boolean(task, TRUE);
+    else
+        g_task_return_error(task, error);
+}
+
+void on_url_opened(GObject*, GAsyncResult* result, gpointer) {
+    GError* error = nullptr;
+    if (g_task_propagate_boolean(G_TASK(result), &error)) return;
+    // Whoever asked does not wait for the outcome, and the first start ignores it unseen.
+    fw::log::debug("fw::gtk",
+                   std::string("cannot open the URL: ") + (error ? error->message : "no handler"));
+    if (error) g_error_free(error);
+}
+
 }  // namespace
 
 Shell::Shell(MainLoop& loop) : loop_(loop) {}
@@ -100,12 +116,12 @@ void Shell::notify(const std::string& app_name, const std::string& body) {
 }
 
 void Shell::open_url(const std::string& url) {
-    GError* error = nullptr;
-    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
-        const std::string message = error ? error->message : "no handler";
-        if (error) g_error_free(error);
-        fail("cannot open the URL: " + message);
-    }
+    // Finding the handler reads the desktop's application database, and starting it waits
+    // until the new process has started its program: neither holds the caller.
+    GTask* task = g_task_new(nullptr, nullptr, on_url_opened, nullptr);
+    g_task_set_task_data(task, g_strdup(url.c_str()), g_free);
+    g_task_run_in_thread(task, launch_url);
+    g_object_unref(task);
 }
 
 std::optional<std::string> Shell::save_dialog(const SaveDialogOptions& options,

@@ -26,7 +26,8 @@ public:
     void remove_tray();
     /// A notification through org.freedesktop.Notifications on the session bus.
     void notify(const std::string& app_name, const std::string& body);
-    /// Failure when no handler takes the URL.
+    /// Hands the URL to the desktop's handler and returns at once; a URL that no handler
+    /// takes is noted at debug level.
     void open_url(const std::string& url);
     /// Blocking; from another thread the dialog runs on the main thread and is waited for.
     /// `before_closing` runs on the main thread once the dialog is answered and before it

@@ -40,6 +40,17 @@ GtkWidget* build_menu(const TrayMenu& model, TrayIconView* tray) {
     return menu;
 }
 
+// The picture is read at the size the tray asks for when it first draws the icon, not
+// decoded whole while the program starts.
+GtkStatusIcon* new_status_icon_for(const std::string& picture) {
+    GFile* file = g_file_new_for_path(picture.c_str());
+    GIcon* icon = g_file_icon_new(file);
+    GtkStatusIcon* status = gtk_status_icon_new_from_gicon(icon);
+    g_object_unref(icon);
+    g_object_unref(file);
+    return status;
+}
+
 }  // namespace
 
 TrayIconView::TrayIconView(const TrayIcon& icon, const std::string& picture,
@@ -47,7 +58,7 @@ TrayIconView::TrayIconView(const TrayIcon& icon, const std::string& picture,
     : id_(icon.id), on_event_(std::move(on_event)) {
     GtkStatusIcon* status = picture.empty()
                                 ? gtk_status_icon_new_from_icon_name("application-x-executable")
-                                : gtk_status_icon_new_from_file(picture.c_str());
+                                : new_status_icon_for(picture);
     gtk_status_icon_set_tooltip_text(status, icon.tooltip.c_str());
     gtk_status_icon_set_title(status, icon.tooltip.c_str());
     g_signal_connect(status, "button-press-event", G_CALLBACK(on_button), this);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gtk_backend.h"
+#include "heap_release.h"
 #include "page_bridge.h"
 
 namespace fw::gtk {
@@ -41,8 +42,11 @@ bool GtkBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
 
 void GtkBackend::page_loaded(uint64_t id) {
     if (NativeWindow* window = find(id)) window->page_loaded = true;
-    if (const auto found = ahead_.find(id); found != ahead_.end()) found->second->page_loaded = true;
+    const auto found = ahead_.find(id);
+    if (found != ahead_.end()) found->second->page_loaded = true;
     make_ahead_when_idle();
+    // The last window made ahead has its page: the start (or an overlay's round) is over.
+    if (found != ahead_.end() && ahead_waiting_.empty() && !any_page_loading()) release_free_heap_soon();
 }
 
 bool GtkBackend::any_page_loading() const {

@@ -16,6 +16,7 @@
 #include "fw/desktop.h"
 #include "x11_connection.h"
 #include "x11_painted_without.h"
+#include "x11_pointer_position.h"
 #include "x11_shm_image.h"
 #include "x11_window_list.h"
 
@@ -74,6 +75,7 @@ private:
     std::vector<Monitor> monitors();
     std::vector<unsigned long> property(::Window window, const char* name, unsigned long type);
     X11WindowList& window_list();
+    X11PointerPosition& pointer_position();
     void set_above(::Window window, bool above);
 
     X11Connection x_;
@@ -97,6 +99,9 @@ private:
     /// Made on the first query about other programs' windows (a capture needs none).
     std::once_flag window_list_made_;
     std::unique_ptr<X11WindowList> window_list_;
+    /// Made on the follower's first pass.
+    std::once_flag pointer_position_made_;
+    std::unique_ptr<X11PointerPosition> pointer_position_;
 
     std::mutex cursor_mutex_;
     std::vector<bool> cursor_is_blank_;     ///< by handle - 1

@@ -6,6 +6,7 @@
 
 #include "fw/failure.h"
 #include "x11_connection.h"
+#include "x11_raw_events.h"
 
 namespace fw::gtk {
 namespace {
@@ -15,20 +16,6 @@ struct Hook {
     int opcode = 0;
     std::function<void(const MouseEvent&)> callback;
 };
-
-bool select_raw_buttons(Hook& hook) {
-    int event = 0, error = 0, major = 2, minor = 2;
-    Display* d = hook.x.display();
-    if (!XQueryExtension(d, "XInputExtension", &hook.opcode, &event, &error)) return false;
-    // 2.2 or later: with 2.0 announced, raw events stop during any grab.
-    if (XIQueryVersion(d, &major, &minor) != Success || major * 10 + minor < 22) return false;
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawButtonPress);
-    XISetMask(bits, XI_RawButtonRelease);
-    XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
-    XISelectEvents(d, hook.x.root(), &mask, 1);
-    return hook.x.sync_errors().empty();
-}
 
 MouseEvent to_mouse_event(const XIRawEvent& raw) {
     MouseEvent out;
@@ -63,7 +50,9 @@ bool X11MouseHooks::install(std::function<void(const MouseEvent&)> callback) {
     hook->callback = std::move(callback);
     {
         auto lock = hook->x.lock();
-        if (!select_raw_buttons(*hook)) return false;
+        const auto opcode = select_raw_events(hook->x, {XI_RawButtonPress, XI_RawButtonRelease});
+        if (!opcode) return false;
+        hook->opcode = *opcode;
     }
     try {
         std::thread([hook] { read_events(*hook); }).detach();

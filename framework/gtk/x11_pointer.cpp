@@ -58,12 +58,21 @@ bool X11Desktop::get_cursor_pos_impl(Point& out) {
 
 // A pointer we blanked still shows, as a pointer swapped for a blank image does on
 // Windows: only another program's hiding counts as not showing, and X11 does not tell
-// whether another program hid it.
+// whether another program hid it. Only the pointer overlay's follower asks, a hundred times
+// a second: while the pointer rests it is answered without a round trip (a warp shows
+// within X11PointerPosition::warp_check); GetCursorPos, for the commands and the monitor
+// under the pointer, always asks the server.
 bool X11Desktop::get_cursor_info_impl(CursorInfo& info) {
-    if (!get_cursor_pos_impl(info.position)) return false;
+    if (!pointer_position().read(info.position)) return false;
     info.flags = CURSOR_SHOWING;
     info.cursor = 1;
     return true;
+}
+
+X11PointerPosition& X11Desktop::pointer_position() {
+    std::call_once(pointer_position_made_,
+                   [this] { pointer_position_ = std::make_unique<X11PointerPosition>(); });
+    return *pointer_position_;
 }
 
 CursorHandle X11Desktop::load_cursor_from_file_impl(const std::string& path) {

@@ -20,6 +20,8 @@ X11WindowList::X11WindowList()
       list_atom_(XInternAtom(x_.display(), "_NET_CLIENT_LIST", False)),
       class_atom_(XA_WM_CLASS),
       title_atom_(XInternAtom(x_.display(), "_NET_WM_NAME", False)),
+      type_atom_(XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE", False)),
+      desktop_type_atom_(XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False)),
       wake_(eventfd(0, EFD_CLOEXEC)) {
     if (wake_ < 0) fail("cannot follow the window list: no eventfd");
     auto lock = x_.lock();
@@ -93,11 +95,19 @@ void X11WindowList::handle(const XPropertyEvent& event) {
             read_list();
         return;
     }
-    if (event.atom != class_atom_ && event.atom != title_atom_) return;
+    if (event.atom != class_atom_ && event.atom != title_atom_ && event.atom != type_atom_) return;
     Named names = read_names(event.window);
     std::scoped_lock guard(mutex_);
-    if (auto it = named_.find(event.window); it != named_.end()) it->second = names;
+    if (auto it = named_.find(event.window); it != named_.end()) {
+        it->second = names;
+        index_by_class();
+    }
     if (auto it = unlisted_.find(event.window); it != unlisted_.end()) it->second = std::move(names);
+}
+
+void X11WindowList::index_by_class() {
+    by_class_.clear();
+    for (const auto& listed : order_) by_class_[listed.second->class_name].push_back(listed);
 }
 
 void X11WindowList::forget_unlisted(::Window window) {
@@ -114,6 +124,8 @@ void X11WindowList::read_active() {
 
 X11WindowList::Named X11WindowList::read_names(::Window window) {
     Named names{window_class(x_.display(), window), window_title(x_.display(), window)};
+    const auto types = window_property(x_.display(), window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    names.desktop = std::ranges::find(types, desktop_type_atom_) != types.end();
     x_.take_errors();  // a window that has gone reads as nameless until the list drops it
     return names;
 }
@@ -137,6 +149,7 @@ void X11WindowList::read_list() {
     named_ = std::move(named);
     order_.clear();
     for (const unsigned long w : listed) order_.emplace_back(w, &named_.at(w));
+    index_by_class();
     for (const unsigned long w : listed) unlisted_.erase(w);  // listed now: followed as such
 }
 
@@ -165,10 +178,17 @@ std::string X11WindowList::class_of(::Window window) {
 ::Window X11WindowList::find(const std::string& class_name,
                              const std::optional<std::string>& title) const {
     std::scoped_lock guard(mutex_);
-    const auto found = std::ranges::find_if(order_, [&](const auto& listed) {
-        const Named& names = *listed.second;
-        return names.class_name == class_name && (!title || names.title == *title);
-    });
+    const auto of_class = by_class_.find(class_name);
+    if (of_class == by_class_.end()) return 0;
+    const auto found = std::ranges::find_if(
+        of_class->second, [&](const auto& listed) { return !title || listed.second->title == *title; });
+    return found == of_class->second.end() ? 0 : found->first;
+}
+
+::Window X11WindowList::desktop() const {
+    std::scoped_lock guard(mutex_);
+    const auto found = std::ranges::find_if(order_,
+                                            [](const auto& listed) { return listed.second->desktop; });
     return found == order_.end() ? 0 : found->first;
 }
 

@@ -93,15 +93,7 @@ Hwnd X11Desktop::get_foreground_window_impl() {
 
 std::string X11Desktop::get_class_name_impl(Hwnd window) { return window_list().class_of(window); }
 
-Hwnd X11Desktop::get_shell_window_impl() {
-    auto lock = x_.lock();
-    const Atom desktop = XInternAtom(x_.display(), "_NET_WM_WINDOW_TYPE_DESKTOP", False);
-    for (unsigned long w : property(x_.root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
-        for (unsigned long type : property(w, "_NET_WM_WINDOW_TYPE", XA_ATOM))
-            if (type == desktop) return w;
-    }
-    return 0;
-}
+Hwnd X11Desktop::get_shell_window_impl() { return window_list().desktop(); }
 
 Hwnd X11Desktop::find_window_impl(const std::string& class_name,
                                   const std::optional<std::string>& title) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "fw/desktop.h"
 #include "fw_gtk/backend.h"
@@ -19,11 +20,14 @@ namespace {
 
 struct QuietHost final : BackendHost {
     void page_message(uint64_t, const std::string&, uint64_t) override {}
+    void page_loading(uint64_t id) override { loading.push_back(id); }
     void window_event(uint64_t, const WindowEvent&) override {}
     void window_destroyed(uint64_t) override {}
     void tray_event(const TrayEvent&) override {}
     void shortcut_pressed(const Accelerator&) override {}
     void run_event(const RunEvent&) override {}
+
+    std::vector<uint64_t> loading;  ///< the windows whose pages began to load
 };
 
 class GtkBackendTest : public ::testing::Test {
@@ -43,6 +47,14 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+    /// Runs the loop until `done` holds, for at most 20 s.
+    template <class Done> bool run_until(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            if (!g_main_context_iteration(nullptr, FALSE))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
     }
     XWindowAttributes attributes(uint64_t id) {
         XWindowAttributes a{};
@@ -79,6 +91,22 @@ WindowBuilder overlay(const std::string& label) {
     b.always_on_top = true;
     b.skip_taskbar = true;
     return b;
+}
+
+// Runs first (declared first): the shared backend's loop has not run yet.
+TEST_F(GtkBackendTest, AWindowMadeBeforeTheLoopRunsGetsItsPageWithTheZoomAskedForOnceItRuns) {
+    backend->create_window(10, overlay("early"), "/early");
+    backend->webview(10).set_zoom(0.8);
+    backend->eval(10, "document.title = 'early'");  // no document yet to run it in
+    settle();
+    EXPECT_TRUE(host_.loading.empty());
+    backend->post([] { backend->stop(0); });
+    backend->run();
+    ASSERT_TRUE(run_until([&] { return !host_.loading.empty(); }));
+    EXPECT_EQ(host_.loading, std::vector<uint64_t>{10});
+    EXPECT_DOUBLE_EQ(backend->webview(10).zoom(), 0.8);
+    backend->close_window(10);
+    settle();
 }
 
 TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAndShow) {

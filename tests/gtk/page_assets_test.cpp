@@ -1,13 +1,19 @@
 // The embedded pages: which file a request path names, and the stored bytes.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <string_view>
 
 #include "page_assets.h"
 #include "web_context.h"
 
 namespace fw::gtk {
 namespace {
+
+std::string_view text_of(GBytes* bytes) {
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    return {data, size};
+}
 
 TEST(PageAssets, PathsWithoutExtensionNameTheSinglePage) {
     for (const char* path : {"/", "/toolbar", "/settings/hotkey", "/toolbar/more", "/a.b/c"}) {
@@ -22,16 +28,26 @@ TEST(PageAssets, EveryStoredFileIsFoundAndDecompresses) {
     for (const PageAsset& asset : page_assets()) {
         const PageAsset* found = find_page_asset(asset.path);
         ASSERT_EQ(found, &asset) << asset.path;
-        const auto bytes = page_asset_bytes(asset);
-        ASSERT_TRUE(bytes) << asset.path;
-        EXPECT_EQ(bytes->size(), asset.size) << asset.path;
+        GBytes* bytes = page_asset_bytes(asset);
+        ASSERT_NE(bytes, nullptr) << asset.path;
+        EXPECT_EQ(g_bytes_get_size(bytes), asset.size) << asset.path;
+        g_bytes_unref(bytes);
     }
 }
 
 TEST(PageAssets, TheSinglePageIsHtml) {
-    const auto bytes = page_asset_bytes(*find_page_asset("/index.html"));
-    ASSERT_TRUE(bytes);
-    EXPECT_NE(bytes->find("<html"), std::string::npos);
+    GBytes* bytes = page_asset_bytes(*find_page_asset("/index.html"));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_NE(text_of(bytes).find("<html"), std::string_view::npos);
+    g_bytes_unref(bytes);
+}
+
+TEST(PageAssets, DamagedDataIsRefused) {
+    const PageAsset& first = page_assets().front();
+    const PageAsset cut_short{first.path, first.offset, first.compressed_size / 2, first.size};
+    const PageAsset longer_than_stored{first.path, first.offset, first.compressed_size, first.size + 1};
+    for (const PageAsset& damaged : {cut_short, longer_than_stored})
+        EXPECT_EQ(page_asset_bytes(damaged), nullptr) << damaged.compressed_size << " " << damaged.size;
 }
 
 TEST(PageAssets, MissingFilesAreNotFound) {

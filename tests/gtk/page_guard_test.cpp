@@ -104,6 +104,9 @@ protected:
             config.identifier = identifier;
             config.asset_scope = {"screenshot.png", "skins/"};
             backend->configure(config);
+            // Once the loop has run, a window gets its page as it is made.
+            backend->post([] { backend->stop(0); });
+            backend->run();
         }
         backend->attach(host_);
         fw::log::set_capture(true);

@@ -3,6 +3,7 @@
 // xdotool, which must not happen on a person's desktop).
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 #include <glib.h>
@@ -20,6 +21,7 @@
 
 #include "x11_desktop.h"
 #include "x11_mouse_hook.h"
+#include "x11_pointer_position.h"
 #include "x11_shortcuts.h"
 
 namespace fw::gtk {
@@ -125,6 +127,30 @@ TEST_F(X11Test, OtherProgramsWindowsAreFollowedFromTheWindowManagersList) {
     XDestroyWindow(d, window);
     XFlush(d);
     EXPECT_TRUE(iterate_until([&] { return desktop.find_window(class_name, std::nullopt) == 0; }));
+}
+
+// The desktop's own window (a file manager's desktop) is told by its type, and followed
+// when the type changes.
+TEST_F(X11Test, TheDesktopsWindowIsFoundByItsType) {
+    X11Desktop desktop([](const OwnWindowRequest&) {});
+    std::unique_ptr<Display, int (*)(Display*)> other(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(other);
+    Display* d = other.get();
+    const ::Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0);
+    const auto set_type = [&](const char* type) {
+        const Atom value = XInternAtom(d, type, False);
+        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+        XFlush(d);
+    };
+    set_type("_NET_WM_WINDOW_TYPE_DESKTOP");
+    XMapWindow(d, window);
+    XFlush(d);
+    EXPECT_TRUE(iterate_until([&] { return desktop.get_shell_window() == window; }));
+    set_type("_NET_WM_WINDOW_TYPE_NORMAL");
+    EXPECT_TRUE(iterate_until([&] { return desktop.get_shell_window() != window; }));
+    XDestroyWindow(d, window);
+    XFlush(d);
 }
 
 // A request on one of our windows that repeats the last one while nothing has changed on
@@ -302,6 +328,31 @@ TEST_F(X11Test, TheSystemsOwnPointerFilesNeedNoFile) {
     info.cb_size = 24;
     ASSERT_TRUE(desktop.get_cursor_info(info));
     EXPECT_EQ(info.flags, CURSOR_SHOWING);
+}
+
+// The pointer's place is asked of the server only after a device moved it, or once the
+// last answer is old enough for a warp (a client placing the pointer sends no raw event).
+TEST_F(X11Test, ThePointerIsAskedForAfterADevicesMotion) {
+    ASSERT_EQ(std::system("xdotool mousemove 200 200"), 0);
+    X11PointerPosition pointer(std::chrono::hours(1));  // a warp would not show in this test
+    Point place;
+    ASSERT_TRUE(pointer.read(place));
+    EXPECT_EQ(place, (Point{200, 200}));
+    ASSERT_EQ(std::system("xdotool mousemove_relative 30 20"), 0);  // XTest: a device's motion
+    EXPECT_TRUE(iterate_until([&] {
+        return pointer.read(place) && place != Point{200, 200};
+    })) << "a device's motion was not followed";
+}
+
+TEST_F(X11Test, AWarpedPointerIsSeenOnceTheLastAnswerIsStale) {
+    ASSERT_EQ(std::system("xdotool mousemove 200 200"), 0);
+    X11PointerPosition pointer;
+    Point place;
+    ASSERT_TRUE(pointer.read(place));
+    ASSERT_EQ(std::system("xdotool mousemove 260 240"), 0);  // a warp
+    EXPECT_TRUE(iterate_until([&] {
+        return pointer.read(place) && place == Point{260, 240};
+    })) << "the warped pointer was never asked for";
 }
 
 TEST_F(X11Test, EscapeIsDownWhileHeld) {

@@ -91,7 +91,8 @@ public:
     const PathResolver& path() const;
     GlobalShortcutManager& global_shortcut() const;
     Autostart& autostart() const;
-    /// Opens a URL with the desktop's handler; Failure unless it passes the URL rule.
+    /// Hands a URL to the desktop's handler, not waiting for it to open; Failure unless it
+    /// passes the URL rule.
     void open_url(const std::string& url) const;
     /// A desktop notification of the application with only a body.
     void notify(const std::string& body) const;

@@ -79,13 +79,14 @@ describe('a window made ahead', () => {
       const page = await env.open(label, `/${label}`, { width: 1000, height: 700, init: open_kept })
       await freeze_clock(page)
       await page.waitForLoadState('networkidle') // the route's code has loaded
+      if (label !== 'screenshot') await page.getByTestId(`${label}-page`).waitFor({ state: 'attached' }) // laid out ahead
       await page.clock.runFor(600)
       assert.equal(polls(await calls(page)), 0, 'no polling while hidden')
-      assert.equal(await page.getByTestId(id).count(), 0)
+      assert.equal(await page.getByTestId(id).isVisible(), false)
       await page.evaluate(opening, globals)
       await page.getByTestId(id).waitFor()
       if (globals.screenshot) {
-        const shown = await page.getByTestId(id).evaluate((node) => node.style.backgroundImage || node.src)
+        const shown = await page.getByTestId(id).evaluate((node) => (node.querySelector('img') ?? node).src)
         assert.ok(shown.includes(encodeURIComponent(globals.screenshot)), shown)
       }
       await page.clock.runFor(600)
@@ -106,8 +107,8 @@ describe('/magnifier', () => {
     })
     await page.getByTestId('lens').waitFor()
     assert.deepEqual(await centre(page, 'lens'), { x: 420, y: 330 })
-    const background = await page.getByTestId('lens').evaluate((node) => node.style.backgroundImage)
-    assert.equal(background, `url("asset://localhost/${encodeURIComponent(capture)}")`)
+    const picture = await page.getByTestId('lens-picture').evaluate((node) => node.getAttribute('src'))
+    assert.equal(picture, `asset://localhost/${encodeURIComponent(capture)}`)
     await forget(page)
     await page.keyboard.press('Escape')
     await page.mouse.click(500, 300, { button: 'right' })

@@ -4,7 +4,7 @@ export type { ContextMenuItem, ContextMenuPayload, Hotkey, MousePosition } from 
 export { convertFileSrc } from './files'
 export { context_menu_items, initial_mouse_position, screenshot_path } from './globals'
 export { usePageFunction } from './page_functions'
-export { useWindowOpened } from './window_opened'
+export { useAtOpening, useWindowOpened } from './window_opened'
 export { app_version, autostart, current_window, fire, open_url, restart, say_ready, updater } from './plugins'
 export { on_linux } from './platform'
 export { available_origin, to_page } from './screen'

@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react'
+import { useEffect, useMemo, useState } from 'react'
 import { listen } from './bridge'
 
 // A window the host made ahead loads its page hidden, before anyone asked for it; when it is
@@ -16,4 +16,14 @@ export function useWindowOpened(): boolean {
     return stop
   }, [opened])
   return opened
+}
+
+/**
+ * What `read` gives once the window is open (the host's globals are set by then), read when
+ * it opens; undefined while the page waits in a window made ahead.
+ */
+export function useAtOpening<T>(read: () => T): T | undefined {
+  const opened = useWindowOpened()
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- read once, at the opening
+  return useMemo(() => (opened ? read() : undefined), [opened])
 }

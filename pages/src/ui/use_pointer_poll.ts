@@ -5,13 +5,15 @@ import { invoke, to_page } from '../host'
 export const POLL_MS = 30
 
 /**
- * Asks `get_mouse_position` every 30 ms and gives the newest answer as a page position.
- * A call goes out on every tick even while earlier ones are unanswered (a failed command
- * is never answered); an answer older than one already shown is dropped.
+ * While `active`, asks `get_mouse_position` every 30 ms and gives the newest answer as a
+ * page position; null until the first answer. A call goes out on every tick even while
+ * earlier ones are unanswered (a failed command is never answered); an answer older than
+ * one already shown is dropped.
  */
-export function usePointerPoll(initial: { x: number; y: number } | null): { x: number; y: number } | null {
-  const [position, set_position] = useState(initial && to_page(initial))
+export function usePointerPoll(active: boolean): { x: number; y: number } | null {
+  const [position, set_position] = useState<{ x: number; y: number } | null>(null)
   useEffect(() => {
+    if (!active) return
     let sent = 0
     let shown = 0
     const tick = () => {
@@ -26,6 +28,6 @@ export function usePointerPoll(initial: { x: number; y: number } | null): { x: n
     }
     const timer = window.setInterval(tick, POLL_MS)
     return () => window.clearInterval(timer)
-  }, [])
+  }, [active])
   return position
 }

@@ -1,23 +1,32 @@
 import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
 import { useEffect, useState, type WheelEvent } from 'react'
-import { convertFileSrc, initial_mouse_position, screenshot_path, send } from '../../host'
+import { convertFileSrc, initial_mouse_position, screenshot_path, send, to_page, useAtOpening } from '../../host'
 import { presenter_atom } from '../../settings'
 import { usePointerPoll } from '../../ui/use_pointer_poll'
-import { lens_background, next_zoom } from './lens'
-import { openedOnly } from '../../ui/opened_only'
+import { lens_picture, next_zoom } from './lens'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', cursor: 'none' },
   lens: {
     position: 'absolute',
     borderRadius: '50%',
-    backgroundRepeat: 'no-repeat',
+    overflow: 'hidden',
     backgroundColor: '#fff',
     border: '4px solid rgba(255, 255, 255, 0.95)',
-    boxShadow:
-      '0 0 0 1px rgba(20, 18, 60, 0.35), 0 12px 36px rgba(20, 18, 60, 0.45), inset 0 0 18px rgba(20, 18, 60, 0.25)',
+    boxShadow: '0 0 0 1px rgba(20, 18, 60, 0.35), 0 12px 36px rgba(20, 18, 60, 0.45)',
     boxSizing: 'border-box',
+    pointerEvents: 'none',
+  },
+  // An element of its own rather than a background: its picture starts loading as soon as
+  // the page has it, not at the next style pass.
+  picture: { position: 'absolute', maxWidth: 'none', pointerEvents: 'none' },
+  // The inner shade, over the picture.
+  rim: {
+    position: 'absolute',
+    inset: 0,
+    borderRadius: '50%',
+    boxShadow: 'inset 0 0 18px rgba(20, 18, 60, 0.25)',
     pointerEvents: 'none',
   },
   cross: {
@@ -37,10 +46,12 @@ function MagnifierPage() {
   const styles = useStyles()
   const settings = useAtomValue(presenter_atom)
   const [zoom, set_zoom] = useState(settings.magnifierZoom)
-  // The host's globals, read once, when the window opens.
-  const [start] = useState(() => initial_mouse_position() ?? null)
-  const [image] = useState(screenshot_path)
-  const position = usePointerPoll(start)
+  // The host's globals, read once, when the window opens. Until then (a window made ahead)
+  // the page is laid out but hidden and idle, so that its opening only hands it these.
+  const opening = useAtOpening(() => ({ start: initial_mouse_position(), image: screenshot_path() }))
+  const start = opening?.start && to_page(opening.start)
+  const image = opening?.image
+  const position = usePointerPoll(opening !== undefined) ?? start
   const size = settings.magnifierSize
 
   useEffect(() => {
@@ -55,6 +66,7 @@ function MagnifierPage() {
   return (
     <div
       className={styles.page}
+      style={opening ? undefined : { visibility: 'hidden' }}
       data-testid="magnifier-page"
       onWheel={wheel}
       onContextMenu={() => send('close_magnifier_window')}
@@ -67,13 +79,23 @@ function MagnifierPage() {
           top: centre.y - size / 2,
           width: size,
           height: size,
-          ...(image ? lens_background(convertFileSrc(image), centre, page, zoom, size) : {}),
         }}
       >
+        {image && (
+          <img
+            className={styles.picture}
+            data-testid="lens-picture"
+            alt=""
+            draggable={false}
+            src={convertFileSrc(image)}
+            style={lens_picture(centre, page, zoom, size)}
+          />
+        )}
+        <span className={styles.rim} />
         <span className={styles.cross} />
       </div>
     </div>
   )
 }
 
-export default openedOnly(MagnifierPage)
+export default MagnifierPage

@@ -10,12 +10,12 @@ export function next_zoom(zoom: number, delta_y: number): number {
 }
 
 /**
- * The capture, stretched over the page and enlarged `zoom` times, placed so that the page
- * point `centre` lies in the middle of a lens `size` pixels across. The border is inside the
- * lens box, so the middle of the box is the middle of the picture.
+ * Where the capture goes inside a lens `size` pixels across: stretched over the page and
+ * enlarged `zoom` times, placed so that the page point `centre` lies in the middle of the
+ * lens. The border is inside the lens box, so the middle of the box is the middle of the
+ * picture.
  */
-export function lens_background(
-  url: string,
+export function lens_picture(
   centre: { x: number; y: number },
   page: { width: number; height: number },
   zoom: number,
@@ -23,8 +23,9 @@ export function lens_background(
 ): CSSProperties {
   const inner = size / 2 - 4
   return {
-    backgroundImage: `url("${url}")`,
-    backgroundSize: `${page.width * zoom}px ${page.height * zoom}px`,
-    backgroundPosition: `${inner - centre.x * zoom}px ${inner - centre.y * zoom}px`,
+    width: page.width * zoom,
+    height: page.height * zoom,
+    left: inner - centre.x * zoom,
+    top: inner - centre.y * zoom,
   }
 }

@@ -1,8 +1,8 @@
 import { makeStyles } from '@fluentui/react-components'
 import { useAtomValue } from 'jotai'
+import { useWindowOpened } from '../../host'
 import { presenter_atom } from '../../settings'
 import { usePointerPoll } from '../../ui/use_pointer_poll'
-import { openedOnly } from '../../ui/opened_only'
 
 const useStyles = makeStyles({
   page: { position: 'fixed', inset: 0, overflow: 'hidden', pointerEvents: 'none' },
@@ -19,11 +19,13 @@ const useStyles = makeStyles({
 function SpotlightPage() {
   const styles = useStyles()
   const { spotlightRadius: radius, spotlightDim: dim } = useAtomValue(presenter_atom)
-  const position = usePointerPoll(null)
+  // In a window made ahead the page is laid out but hidden and idle until it opens.
+  const opened = useWindowOpened()
+  const position = usePointerPoll(opened)
   const shade = `rgba(8, 8, 20, ${dim / 100})`
   const centre = position ?? { x: window.innerWidth / 2, y: window.innerHeight / 2 }
   return (
-    <div className={styles.page} data-testid="spotlight-page">
+    <div className={styles.page} style={opened ? undefined : { visibility: 'hidden' }} data-testid="spotlight-page">
       <div
         className={styles.hole}
         data-testid="spotlight"
@@ -40,4 +42,4 @@ function SpotlightPage() {
   )
 }
 
-export default openedOnly(SpotlightPage)
+export default SpotlightPage
