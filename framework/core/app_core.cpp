@@ -132,6 +132,7 @@ void AppCore::page_ready(uint64_t window_id) {
         if (!has_window(window_id)) return;  // closed by work run before
         run_guarded(work);
     }
+    if (has_window(window_id)) backend_->page_said_ready(window_id);
 }
 
 void AppCore::answer(uint64_t id, PageAnswer answer) {

@@ -1,6 +1,7 @@
 // Building and closing windows, their events, and their pages.
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "fw/failure.h"
@@ -134,6 +135,7 @@ void GtkBackend::forget(uint64_t id) {
     std::erase(focus_order_, id);
     unpublish(id);
     windows_.erase(id);
+    first_page_done(id);
 }
 
 WebContext& GtkBackend::web_context() {
@@ -176,8 +178,13 @@ std::unique_ptr<NativeWindow> GtkBackend::build_native(uint64_t id, const Window
     desktop_.add_own_window(xid);
     desktop_.set_content_protected(xid, builder.content_protected);
     const std::string address = url.find("://") == std::string::npos ? "tavrel://localhost" + url : url;
-    PageRequest page{id,    builder.label, builder.initialization_script, builder.transparent,
-                     ahead, address};
+    PageRequest page{id,
+                     builder.label,
+                     builder.initialization_script,
+                     builder.transparent,
+                     ahead,
+                     builder.loads_first,
+                     address};
     if (pages_wait_for_loop_)
         pages_waiting_.push_back(std::move(page));
     else
@@ -213,14 +220,21 @@ void GtkBackend::make_page(NativeWindow& window, const PageRequest& page) {
     connect(view, "motion-notify-event", on_pointer_motion, this, window.id);
     connect(view, "button-release-event", on_button_release, this, window.id);
     connect(view, "load-changed", on_load_changed, this, window.id);
-    webkit_web_view_load_uri(view, page.address.c_str());
+    if (page.ahead)  // made only while no other page is loading
+        webkit_web_view_load_uri(view, page.address.c_str());
+    else
+        load_page(window.id, view, page.address, page.loads_first);
 }
 
 int GtkBackend::run() {
     // The pages of the windows made while the application was built: the web engine's
     // set-up and the first page's are the platform's own and follow the start-up.
+    // Those that load first are made first: the web process starts with them.
     pages_wait_for_loop_ = false;
-    for (const PageRequest& page : std::exchange(pages_waiting_, {}))
+    auto pages = std::exchange(pages_waiting_, {});
+    std::stable_partition(pages.begin(), pages.end(),
+                          [](const PageRequest& page) { return page.loads_first; });
+    for (const PageRequest& page : pages)
         if (NativeWindow* window = find_any(page.id)) make_page(*window, page);
     return loop_.run();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "fw/backend.h"
@@ -70,6 +71,7 @@ public:
     void answer(uint64_t id, const PageAnswer& answer) override;
     void forget_reply(uint64_t id, uint64_t reply) override;
     WebView& webview(uint64_t id) override { return at(id).page; }
+    void page_said_ready(uint64_t id) override;
 
     double scale_factor(uint64_t id) override;
     /// GDK has one integer scale factor for all monitors and windows.
@@ -131,11 +133,21 @@ private:
         std::optional<std::string> initialization_script;
         bool transparent;
         bool ahead;
+        bool loads_first;
         std::string address;
     };
     void make_page(NativeWindow& window, const PageRequest& page);
     /// A window of the table or one made ahead.
     NativeWindow* find_any(uint64_t id);
+    /// Has the view load `address` now when `first` (its page loads first), otherwise once
+    /// no page that loads first is waiting to say it is ready (see page_loads.cpp).
+    void load_page(uint64_t id, WebKitWebView* view, const std::string& address, bool first);
+    /// A page that loads first has finished loading: it has a while left to say it is ready.
+    void first_page_loaded(uint64_t id);
+    /// A page that loads first has said it is ready (or its window is gone): once none is
+    /// left, the pages waiting for them begin to load.
+    void first_page_done(uint64_t id);
+    void load_waiting_pages();
     /// Builds the next window waiting to be made ahead once no page of ours is loading.
     void make_ahead_when_idle();
     bool any_page_loading() const;
@@ -204,6 +216,14 @@ private:
     /// order their windows were made.
     bool pages_wait_for_loop_ = true;
     std::vector<PageRequest> pages_waiting_;  ///< not built yet, in the order asked
+    struct WaitingLoad {
+        uint64_t id;
+        std::string address;
+    };
+    std::vector<WaitingLoad> loads_waiting_;  ///< views waiting to load, in the order built
+    std::set<uint64_t> first_pages_;          ///< pages that load first, until they are ready
+    unsigned first_page_bound_ = 0;
+    unsigned loads_idle_ = 0;
     unsigned ahead_idle_ = 0;
     bool band_check_pending_ = false;
     /// The window manager was seen to lift an undecorated window that covers a monitor

@@ -44,6 +44,7 @@ void GtkBackend::page_loaded(uint64_t id) {
     if (NativeWindow* window = find(id)) window->page_loaded = true;
     const auto found = ahead_.find(id);
     if (found != ahead_.end()) found->second->page_loaded = true;
+    first_page_loaded(id);
     make_ahead_when_idle();
     // The last window made ahead has its page: the start (or an overlay's round) is over.
     if (found != ahead_.end() && ahead_waiting_.empty() && !any_page_loading()) release_free_heap_soon();

@@ -38,7 +38,10 @@ constexpr char toolbar_more_route[] = "/toolbar/more";
 }  // namespace
 
 void create_toolbar_window(const fw::AppHandle& app) {
-    const fw::Window window = app.build_window(toolbar_like(label::toolbar, "/toolbar"));
+    auto builder = toolbar_like(label::toolbar, "/toolbar");
+    // The toolbar is what the presenter looks for when the program starts.
+    builder.loads_first = true;
+    const fw::Window window = app.build_window(builder);
     window.set_size(fw::LogicalSize{80, 80});
     apply_text_scale_zoom(window);
     extend_frame(window);

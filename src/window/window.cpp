@@ -67,6 +67,8 @@ void create_canvas_window(const fw::AppHandle& app) {
     auto builder = overlay(label::canvas, "/canvas");
     builder.accept_first_mouse = true;
     builder.position = fw::LogicalPosition{0, 0};
+    // Its page hands the host the presenter's switches, the toolbar's among them.
+    builder.loads_first = true;
     const fw::Window window = app.build_window(builder);
     apply_text_scale_zoom(window);
     extend_frame(window);

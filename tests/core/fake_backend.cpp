@@ -157,13 +157,15 @@ void FakeBackend::create_window_ahead(uint64_t id, const WindowBuilder& builder,
 
 bool FakeBackend::take_window_ahead(uint64_t id, const WindowBuilder& builder) {
     record(id, "take " + builder.label);
-    std::lock_guard lock(mutex_);
-    if (!ahead_ready) {
-        windows_.erase(id);
-        return false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!ahead_ready) {
+            windows_.erase(id);
+            return false;
+        }
+        windows_.at(id).builder = builder;
+        windows_.at(id).visible = builder.visible;
     }
-    windows_.at(id).builder = builder;
-    windows_.at(id).visible = builder.visible;
     if (pages_say_ready) host_->page_ready(id);
     return true;
 }
@@ -220,6 +222,12 @@ void FakeBackend::set_always_on_top(uint64_t id, bool on_top) {
 void FakeBackend::eval(uint64_t id, const std::string& script) {
     std::lock_guard lock(mutex_);
     windows_.at(id).scripts.push_back(script);
+}
+
+void FakeBackend::page_said_ready(uint64_t id) {
+    std::lock_guard lock(mutex_);
+    FakeWindow& window = windows_.at(id);
+    window.ready_after_scripts = window.scripts.size();
 }
 
 WebView& FakeBackend::webview(uint64_t) {

@@ -27,6 +27,8 @@ struct FakeWindow {
     PhysicalSize size;
     PhysicalPosition position;
     std::vector<std::string> scripts;
+    /// How many scripts had gone to the page when the backend heard that it is ready.
+    std::optional<std::size_t> ready_after_scripts;
 };
 
 class FakeBackend : public Backend, public ShortcutGrabber {
@@ -84,6 +86,7 @@ public:
     void set_keyboard_grab(uint64_t id, bool) override { record(id, "keyboard grab"); }
     void eval(uint64_t id, const std::string& script) override;
     WebView& webview(uint64_t id) override;
+    void page_said_ready(uint64_t id) override;
 
     double scale_factor(uint64_t id) override { return window(id).scale; }
     PhysicalPosition inner_position(uint64_t id) override { return window(id).position; }

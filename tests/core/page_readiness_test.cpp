@@ -46,6 +46,13 @@ TEST_F(PageReady, ScriptsWaitForTheReadyPageAndThenRunInOrder) {
     EXPECT_EQ(app.backend->window(window->id()).scripts.back(), "at_once()");
 }
 
+TEST_F(PageReady, TheBackendHearsOfTheReadyPageOnceItsHeldScriptsWentOut) {
+    window->eval("held()");
+    EXPECT_EQ(app.backend->window(window->id()).ready_after_scripts, std::nullopt);
+    say_ready();
+    EXPECT_EQ(app.backend->window(window->id()).ready_after_scripts, 1u);
+}
+
 TEST_F(PageReady, WorkForTheReadyPageRunsInOrderWithItsScripts) {
     std::vector<std::string> order;
     window->eval("first()");

@@ -1,6 +1,6 @@
 // The backend's windows on a real X server with a window manager (only on the end-to-end
-// desktop): sizes and places in physical pixels, keep-above kept across hide and show, and
-// click-through windows mapped as override-redirect.
+// desktop): sizes and places in physical pixels, keep-above kept across hide and show,
+// click-through windows mapped as override-redirect, and the order views load their pages in.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace fw::gtk {
 namespace {
 
+/// Hears nothing but which views begin to load, in order.
 struct QuietHost final : BackendHost {
     void page_message(uint64_t, const std::string&, uint64_t) override {}
     void page_loading(uint64_t id) override { loading.push_back(id); }
@@ -29,6 +31,18 @@ struct QuietHost final : BackendHost {
 
     std::vector<uint64_t> loading;  ///< the windows whose pages began to load
 };
+
+WindowBuilder overlay(const std::string& label) {
+    WindowBuilder b;
+    b.label = label;
+    b.route = "/" + label;
+    b.resizable = false;
+    b.transparent = true;
+    b.decorations = false;
+    b.always_on_top = true;
+    b.skip_taskbar = true;
+    return b;
+}
 
 class GtkBackendTest : public ::testing::Test {
 protected:
@@ -56,6 +70,21 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return done();
     }
+    /// Three windows built in one turn, the second one's page loading first.
+    void build_with_one_first() {
+        WindowBuilder first = overlay("first");
+        first.loads_first = true;
+        backend->create_window(31, overlay("before"), "/before");
+        backend->create_window(32, first, "/first");
+        backend->create_window(33, overlay("after"), "/after");
+        ASSERT_TRUE(run_until([&] { return !host_.loading.empty(); }));
+        settle();
+        EXPECT_EQ(host_.loading, (std::vector<uint64_t>{32}));
+    }
+    void close_all(std::initializer_list<uint64_t> ids) {
+        for (const uint64_t id : ids) backend->close_window(id);
+        settle();
+    }
     XWindowAttributes attributes(uint64_t id) {
         XWindowAttributes a{};
         XGetWindowAttributes(x_, backend->native_handle(id).hwnd, &a);
@@ -80,18 +109,6 @@ protected:
     QuietHost host_;
     Display* x_ = nullptr;
 };
-
-WindowBuilder overlay(const std::string& label) {
-    WindowBuilder b;
-    b.label = label;
-    b.route = "/" + label;
-    b.resizable = false;
-    b.transparent = true;
-    b.decorations = false;
-    b.always_on_top = true;
-    b.skip_taskbar = true;
-    return b;
-}
 
 // Runs first (declared first): the shared backend's loop has not run yet.
 TEST_F(GtkBackendTest, AWindowMadeBeforeTheLoopRunsGetsItsPageWithTheZoomAskedForOnceItRuns) {
@@ -130,6 +147,43 @@ TEST_F(GtkBackendTest, AFixedWindowTakesItsSizeAndPlaceAndStaysAboveAfterHideAnd
     EXPECT_TRUE(has_state(11, "_NET_WM_STATE_ABOVE"));
     backend->close_window(11);
     settle();
+}
+
+TEST_F(GtkBackendTest, ThePageThatLoadsFirstLoadsAloneUntilItSaysItIsReady) {
+    build_with_one_first();
+    backend->page_said_ready(32);
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_EQ(host_.loading, (std::vector<uint64_t>{32, 31, 33}));
+    close_all({31, 32, 33});
+}
+
+TEST_F(GtkBackendTest, ThePagesWaitUntilEveryPageThatLoadsFirstSaysItIsReady) {
+    WindowBuilder first = overlay("first");
+    first.loads_first = true;
+    backend->create_window(41, first, "/first");
+    backend->create_window(42, overlay("after"), "/after");
+    backend->create_window(43, first, "/also-first");
+    ASSERT_TRUE(run_until([&] { return host_.loading.size() == 2; }));
+    backend->page_said_ready(43);
+    settle();
+    EXPECT_EQ(host_.loading.size(), 2u);
+    backend->page_said_ready(41);
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
+    EXPECT_EQ(host_.loading.back(), 42u);
+    close_all({41, 42, 43});
+}
+
+TEST_F(GtkBackendTest, ThePagesWaitingForOneThatLoadsFirstLoadWhenItsWindowCloses) {
+    build_with_one_first();
+    close_all({32});
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
+    close_all({31, 33});
+}
+
+TEST_F(GtkBackendTest, APageThatLoadsFirstButNeverSaysItIsReadyHoldsTheOthersOnlyAWhile) {
+    build_with_one_first();
+    EXPECT_TRUE(run_until([&] { return host_.loading.size() == 3; }));
+    close_all({31, 32, 33});
 }
 
 TEST_F(GtkBackendTest, AClickThroughWindowIsMappedOverrideRedirect) {

@@ -135,6 +135,8 @@ public:
         (void)reply;
     }
     virtual WebView& webview(uint64_t id) = 0;
+    /// The window's page said it is ready, and the work held for it has run.
+    virtual void page_said_ready(uint64_t id) { (void)id; }
 
     virtual double scale_factor(uint64_t id) = 0;
     /// Any thread: the scale factor of every window, where the backend has one for all

@@ -26,6 +26,10 @@ struct WindowBuilder {
     std::optional<LogicalSize> inner_size;    ///< none: the framework's default size
     std::optional<LogicalSize> min_inner_size;
     std::optional<std::string> initialization_script;
+    /// Its page loads before those of the windows built with it: their pages begin to load
+    /// once every page that loads first has said it is ready, so the one web process
+    /// starts with those alone.
+    bool loads_first = false;
 
     bool operator==(const WindowBuilder&) const = default;
 

@@ -1,42 +1,47 @@
-import { lazy, Suspense } from 'react'
-import { Route, Routes } from 'react-router'
+import { createElement, lazy, Suspense, type ComponentType } from 'react'
+import { matchRoutes, useRoutes, type RouteObject } from 'react-router'
 import { SaysReady } from './SaysReady'
 
+type PageCode = () => Promise<{ default: ComponentType }>
+
+const settings: PageCode = () => import('../routes/settings/SettingsPage')
+
 // One route per window label; each route's code loads only in its own window.
-const Toolbar = lazy(() => import('../routes/toolbar/ToolbarPage'))
-const ToolbarMore = lazy(() => import('../routes/toolbar_more/ToolbarMorePage'))
-const Canvas = lazy(() => import('../routes/canvas/CanvasPage'))
-const Cursor = lazy(() => import('../routes/cursor/CursorPage'))
-const ContextMenu = lazy(() => import('../routes/context_menu/ContextMenuPage'))
-const Spotlight = lazy(() => import('../routes/spotlight/SpotlightPage'))
-const Magnifier = lazy(() => import('../routes/magnifier/MagnifierPage'))
-const Screenshot = lazy(() => import('../routes/screenshot/ScreenshotPage'))
-const Countdown = lazy(() => import('../routes/countdown/CountdownPage'))
-const Settings = lazy(() => import('../routes/settings/SettingsPage'))
-const Update = lazy(() => import('../routes/update/UpdatePage'))
-const HotkeyConflict = lazy(() => import('../routes/hotkey_conflict/HotkeyConflictPage'))
+const pages: { path: string; code: PageCode }[] = [
+  { path: '/toolbar', code: () => import('../routes/toolbar/ToolbarPage') },
+  { path: '/toolbar/more', code: () => import('../routes/toolbar_more/ToolbarMorePage') },
+  { path: '/canvas', code: () => import('../routes/canvas/CanvasPage') },
+  { path: '/cursor', code: () => import('../routes/cursor/CursorPage') },
+  { path: '/context_menu', code: () => import('../routes/context_menu/ContextMenuPage') },
+  { path: '/spotlight', code: () => import('../routes/spotlight/SpotlightPage') },
+  { path: '/magnifier', code: () => import('../routes/magnifier/MagnifierPage') },
+  { path: '/screenshot', code: () => import('../routes/screenshot/ScreenshotPage') },
+  { path: '/countdown', code: () => import('../routes/countdown/CountdownPage') },
+  { path: '/settings', code: settings },
+  { path: '/settings/:page', code: settings },
+  { path: '/update', code: () => import('../routes/update/UpdatePage') },
+  { path: '/hotkey_conflict', code: () => import('../routes/hotkey_conflict/HotkeyConflictPage') },
+]
+
+// One component per page's code, so that the settings' two routes show the same one.
+const components = new Map<PageCode, ComponentType>()
+const component = (code: PageCode) => {
+  if (!components.has(code)) components.set(code, lazy(code))
+  return components.get(code)!
+}
+const routes: RouteObject[] = [
+  ...pages.map(({ path, code }) => ({ path, handle: code, element: createElement(component(code)) })),
+  { path: '*', element: null },
+]
+
+// The window's own page begins to load with the page's first script, before the first
+// render asks for it.
+if (typeof window !== 'undefined') (matchRoutes(routes, window.location)?.[0].route.handle as PageCode | undefined)?.()
 
 export function AppRoutes() {
   return (
     <Suspense fallback={null}>
-      <SaysReady>
-        <Routes>
-          <Route path="/toolbar" element={<Toolbar />} />
-          <Route path="/toolbar/more" element={<ToolbarMore />} />
-          <Route path="/canvas" element={<Canvas />} />
-          <Route path="/cursor" element={<Cursor />} />
-          <Route path="/context_menu" element={<ContextMenu />} />
-          <Route path="/spotlight" element={<Spotlight />} />
-          <Route path="/magnifier" element={<Magnifier />} />
-          <Route path="/screenshot" element={<Screenshot />} />
-          <Route path="/countdown" element={<Countdown />} />
-          <Route path="/settings" element={<Settings />} />
-          <Route path="/settings/:page" element={<Settings />} />
-          <Route path="/update" element={<Update />} />
-          <Route path="/hotkey_conflict" element={<HotkeyConflict />} />
-          <Route path="*" element={null} />
-        </Routes>
-      </SaysReady>
+      <SaysReady>{useRoutes(routes)}</SaysReady>
     </Suspense>
   )
 }

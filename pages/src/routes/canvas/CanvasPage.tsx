@@ -1,60 +1,22 @@
-import { getAssetUrlsByImport } from '@tldraw/assets/imports.vite'
-import { useAtomValue } from 'jotai'
-import { useEffect, useState } from 'react'
-import { Tldraw, TldrawScribble, type Editor, type TLComponents } from 'tldraw'
-import 'tldraw/tldraw.css'
+import { lazy, Suspense } from 'react'
 import { usePageFunction } from '../../host'
-import { toolbar_atom, useChannel } from '../../settings'
-import './canvas.css'
-import { apply_pen, apply_tool, clear_drawing, discard_drawing, end_drawing } from './drawing'
-import { useCanvasKeys } from './use_canvas_keys'
+import { end_drawing } from './ending'
 import { useCanvasWindow, useUpdateCheck } from './use_canvas_window'
 import { useHostMirror } from './use_host_mirror'
-import { useTextEditing } from './use_text_editing'
-import { LaserTrail } from './LaserTrail'
-import { pen_colors } from '../../tools/catalog'
 
-// Fonts, icons and translations come from our own origin. The formatter is the identity:
-// the default one puts "/" before addresses, which breaks under the host's URI scheme.
-const asset_urls = getAssetUrlsByImport((url) => url)
-
-// The laser pointer is drawn by `LaserTrail`; the editor's own laser scribble (a thin line
-// aged by frames) is left out. Other scribbles (the eraser's, the lasso's) stay.
-const components: TLComponents = {
-  Scribble: (props) => (props.scribble.color === 'laser' ? null : <TldrawScribble {...props} />),
-}
+// The editor is code of its own: the host hears the page's settings and the page is ready
+// for the host's scripts before the editor's code has loaded.
+const CanvasDrawing = lazy(() => import('./CanvasDrawing'))
 
 /** The drawing surface, kept loaded while its window is hidden. */
 export default function CanvasPage() {
-  const [editor, set_editor] = useState<Editor | null>(null)
-  const { tool, background, drawColor, drawSize, dashStyle } = useAtomValue(toolbar_atom)
-
   useHostMirror()
   useUpdateCheck()
   const hotkeys = useCanvasWindow()
-  useCanvasKeys(editor, hotkeys)
-  useTextEditing(editor)
   usePageFunction('clearCanvas', end_drawing)
-
-  useEffect(() => {
-    if (!editor) return
-    apply_tool(editor, tool)
-    if (tool === null) discard_drawing(editor)
-  }, [editor, tool])
-  useEffect(() => {
-    if (editor) apply_pen(editor, { drawColor, drawSize, dashStyle })
-  }, [editor, drawColor, drawSize, dashStyle])
-
-  useChannel('pencil-channel', (message) => {
-    if (!editor) return
-    if (message.name === 'undo') editor.undo()
-    else if (message.name === 'clear') clear_drawing(editor)
-  })
-
   return (
-    <div className={background === 'white' ? 'canvas-page whiteboard' : 'canvas-page'} data-testid="canvas">
-      <Tldraw hideUi assetUrls={asset_urls} components={components} onMount={set_editor} />
-      {tool === 'laser' && <LaserTrail color={pen_colors.find((pen) => pen.color === drawColor)?.css ?? 'red'} />}
-    </div>
+    <Suspense fallback={null}>
+      <CanvasDrawing hotkeys={hotkeys} />
+    </Suspense>
   )
 }

@@ -6,7 +6,7 @@ import {
   type Editor,
   type StyleProp,
 } from 'tldraw'
-import { settings_store, toolbar_atom, type ToolbarRecord } from '../../settings'
+import type { ToolbarRecord } from '../../settings'
 import { editor_tool } from './tool_map'
 
 // The canvas page's side of drawing: the editor follows the shared toolbar record.
@@ -41,16 +41,4 @@ export function clear_drawing(editor: Editor): void {
 export function discard_drawing(editor: Editor): void {
   clear_drawing(editor)
   editor.history.clear()
-}
-
-/** Ends drawing: no tool, no whiteboard. Nothing changes while no tool is active. */
-export function end_drawing(): void {
-  const record = settings_store.get(toolbar_atom)
-  if (record.tool === null && record.background === '') return
-  settings_store.set(toolbar_atom, { ...record, tool: null, background: '' })
-}
-
-/** Stores the effect of a canvas key action (line or colour) in the shared record. */
-export function store_record(record: ToolbarRecord): void {
-  settings_store.set(toolbar_atom, record)
 }

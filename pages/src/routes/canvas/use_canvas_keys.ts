@@ -3,7 +3,7 @@ import { useEffect, type MutableRefObject } from 'react'
 import type { Hotkey } from '../../host'
 import { features_atom, settings_store, toolbar_atom } from '../../settings'
 import { canvas_key_actions, switch_tool } from '../../tools/switch_tool'
-import { end_drawing, store_record } from './drawing'
+import { end_drawing, store_record } from './ending'
 import { is_single_key } from './tool_map'
 
 /** The line or colour action whose stored chord is this key, if any. */
