@@ -65,7 +65,8 @@ private:
 
     std::optional<Monitor> monitor_from_point_impl(Point point) override;
     Image capture_monitor_impl(const Monitor& monitor) override;
-    void capture_monitor_into_impl(const Monitor& monitor, Image& out) override;
+    void capture_monitor_with_impl(const Monitor& monitor,
+                                   const std::function<void(const ImageView&)>& use) override;
 
     bool is_own(Hwnd window);
     bool repeats_last_request(const WindowPosIntent& intent);
@@ -79,6 +80,7 @@ private:
 
     X11Connection x_;
     ShmImage shm_{x_.display()};  ///< used holding x_'s lock; goes before the connection
+    std::mutex picture_mutex_;    ///< held while a capture's picture in shm_ is used
     std::unique_ptr<PaintedWithout> painted_without_;  ///< made when first needed, holding x_'s lock
     /// Every top-level window's contents are kept off screen, so captures can be composed.
     bool redirected_ = false;

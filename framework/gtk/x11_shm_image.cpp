@@ -10,31 +10,12 @@
 #include <xcb/shm.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace fw::gtk {
 
-void copy_bgrx(const XImage& image, Image& out) {
-    out.width = static_cast<uint32_t>(image.width);
-    out.height = static_cast<uint32_t>(image.height);
-    out.stride = out.width * 4;
-    out.format = PixelFormat::Bgrx8;
-    out.pixels.resize(std::size_t{out.stride} * out.height);
-    const auto line = static_cast<std::size_t>(image.bytes_per_line);
-    if (line == out.stride) {
-        std::memcpy(out.pixels.data(), image.data, out.pixels.size());
-        return;
-    }
-    for (uint32_t row = 0; row < out.height; ++row)
-        std::memcpy(out.pixels.data() + std::size_t{row} * out.stride, image.data + row * line,
-                    out.stride);
-}
-
-bool ShmImage::read(Drawable from, int x, int y, unsigned width, unsigned height, Image& out) {
-    if (!ensure(width, height)) return false;
-    if (!XShmGetImage(display_, from, image_, x, y, AllPlanes)) return false;
-    copy_bgrx(*image_, out);
-    return true;
+XImage* ShmImage::read(Drawable from, int x, int y, unsigned width, unsigned height) {
+    if (!ensure(width, height)) return nullptr;
+    return XShmGetImage(display_, from, image_, x, y, AllPlanes) ? image_ : nullptr;
 }
 
 bool ShmImage::ensure(unsigned width, unsigned height) {

@@ -59,7 +59,7 @@ std::optional<ImageFormat> format_for_path(const std::string& path) {
     return std::nullopt;
 }
 
-void write_image_file(const std::string& path, const fw::Image& image) {
+void write_image_file(const std::string& path, const fw::ImageView& image) {
     const auto format = format_for_path(path);
     if (!format) fw::fail("no image format for the file name " + path);
     Encoders& shared = encoders();

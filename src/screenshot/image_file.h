@@ -15,6 +15,6 @@ std::optional<ImageFormat> format_for_path(const std::string& path);
 /// Writes `image` to `path` whole. Failure for an extension of no format and for a file
 /// that cannot be written. Safe to call from several threads; the encoders' buffers are
 /// shared and kept between calls.
-void write_image_file(const std::string& path, const fw::Image& image);
+void write_image_file(const std::string& path, const fw::ImageView& image);
 
 }  // namespace tavrel_desktop::screenshot

@@ -59,7 +59,7 @@ struct Errors {
 }
 
 // Only plain data lives between setjmp and longjmp. Returns the file's size, 0 on refusal.
-std::size_t compress(const fw::Image& image, uint32_t first_row, uint32_t last_row,
+std::size_t compress(const fw::ImageView& image, uint32_t first_row, uint32_t last_row,
                      fw::PictureBytes& file) {
     jpeg_compress_struct cinfo{};
     Errors errors;
@@ -86,7 +86,7 @@ std::size_t compress(const fw::Image& image, uint32_t first_row, uint32_t last_r
     cinfo.restart_in_rows = 1;
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.pixels.data()) +
+        JSAMPROW row = const_cast<JSAMPROW>(image.pixels) +
                        std::size_t{first_row + cinfo.next_scanline} * image.stride;
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
@@ -96,11 +96,11 @@ std::size_t compress(const fw::Image& image, uint32_t first_row, uint32_t last_r
     return size;
 }
 
-void check_picture(const fw::Image& image) {
+void check_picture(const fw::ImageView& image) {
     const std::size_t row_bytes = std::size_t{image.width} * 4;
     const bool sized = image.width > 0 && image.height > 0 && image.width <= JPEG_MAX_DIMENSION &&
                        image.height <= JPEG_MAX_DIMENSION && image.stride >= row_bytes &&
-                       image.pixels.size() >= std::size_t{image.stride} * (image.height - 1) + row_bytes;
+                       image.size >= std::size_t{image.stride} * (image.height - 1) + row_bytes;
     if (!sized) fw::fail("the picture's size does not match its pixels");
 }
 
@@ -134,7 +134,7 @@ std::optional<Layout> layout_of(const fw::PictureBytes& file, std::size_t size) 
 
 JpegEncoder::JpegEncoder(unsigned bands) : band_count_(std::max(1u, bands)) {}
 
-std::vector<std::span<const uint8_t>> JpegEncoder::encode(const fw::Image& image) {
+std::vector<std::span<const uint8_t>> JpegEncoder::encode(const fw::ImageView& image) {
     check_picture(image);
     const uint32_t units = (image.height + band_unit - 1) / band_unit;
     const uint32_t per_band = (units + band_count_ - 1) / band_count_ * band_unit;

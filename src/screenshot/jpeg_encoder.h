@@ -20,7 +20,7 @@ public:
 
     /// The JPEG file of `image`, as pieces to be written in order. They stay valid until
     /// the next call. Failure when the picture cannot be encoded.
-    std::vector<std::span<const uint8_t>> encode(const fw::Image& image);
+    std::vector<std::span<const uint8_t>> encode(const fw::ImageView& image);
 
     static constexpr int quality = 75;
 

@@ -23,10 +23,10 @@ std::size_t compressed_bound(std::size_t size) {
     return size + 5 * (size / 65535 + 1) + ISAL_DEF_MAX_HDR_SIZE + 64;
 }
 
-void check_picture(const fw::Image& image) {
+void check_picture(const fw::ImageView& image) {
     const std::size_t row_bytes = std::size_t{image.width} * 4;
     const bool sized = image.width > 0 && image.height > 0 && image.stride >= row_bytes &&
-                       image.pixels.size() >= std::size_t{image.stride} * (image.height - 1) + row_bytes;
+                       image.size >= std::size_t{image.stride} * (image.height - 1) + row_bytes;
     if (!sized) fw::fail("the picture's size does not match its pixels");
 }
 
@@ -34,7 +34,7 @@ void check_picture(const fw::Image& image) {
 
 PngEncoder::PngEncoder(unsigned bands) : band_count_(std::max(1u, bands)) {}
 
-std::vector<std::span<const uint8_t>> PngEncoder::encode(const fw::Image& image) {
+std::vector<std::span<const uint8_t>> PngEncoder::encode(const fw::ImageView& image) {
     check_picture(image);
     const std::size_t row_bytes = filtered_row_bytes(image);
     const uint32_t count = std::clamp(image.height / min_rows_per_band, 1u, band_count_);
@@ -68,7 +68,7 @@ std::vector<std::span<const uint8_t>> PngEncoder::encode(const fw::Image& image)
 }
 
 // Runs on a worker thread: no failure may escape, a band that fails is left empty.
-void PngEncoder::compress_band(const fw::Image& image, Band& band, bool last) {
+void PngEncoder::compress_band(const fw::ImageView& image, Band& band, bool last) {
     const std::size_t row_bytes = filtered_row_bytes(image);
     const std::size_t size = band.filtered_size;
     uint8_t* filtered = filtered_.data() + row_bytes * band.first_row;
@@ -92,7 +92,7 @@ void PngEncoder::compress_band(const fw::Image& image, Band& band, bool last) {
         crc32(0, band.compressed.data(), static_cast<uInt>(band.compressed_size)));
 }
 
-void PngEncoder::write_head(const fw::Image& image) {
+void PngEncoder::write_head(const fw::ImageView& image) {
     std::size_t data_size = sizeof zlib_header + 4;
     for (const Band& band : bands_) data_size += band.compressed_size;
     if (data_size > std::numeric_limits<int32_t>::max()) fw::fail("the picture is too large");

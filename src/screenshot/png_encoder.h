@@ -19,7 +19,7 @@ public:
 
     /// The PNG file of `image` (8-bit RGBA), as pieces to be written in order. They stay
     /// valid until the next call. Failure when the picture cannot be encoded.
-    std::vector<std::span<const uint8_t>> encode(const fw::Image& image);
+    std::vector<std::span<const uint8_t>> encode(const fw::ImageView& image);
 
 private:
     struct Band {
@@ -32,8 +32,8 @@ private:
         uint32_t crc = 0;    ///< of the band's compressed bytes
     };
 
-    void compress_band(const fw::Image& image, Band& band, bool last);
-    void write_head(const fw::Image& image);
+    void compress_band(const fw::ImageView& image, Band& band, bool last);
+    void write_head(const fw::ImageView& image);
     void write_tail();
 
     unsigned band_count_;

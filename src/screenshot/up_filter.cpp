@@ -41,10 +41,10 @@ void filter_row(const Word* __restrict row, const Word* __restrict above, uint32
 }
 
 template <fw::PixelFormat Format>
-void filter_band(const fw::Image& image, uint32_t first, uint32_t last, uint8_t* out) {
+void filter_band(const fw::ImageView& image, uint32_t first, uint32_t last, uint8_t* out) {
     const std::size_t row_bytes = filtered_row_bytes(image);
     const auto row_at = [&image](uint32_t y) {
-        return reinterpret_cast<const Word*>(image.pixels.data() + std::size_t{y} * image.stride);
+        return reinterpret_cast<const Word*>(image.pixels + std::size_t{y} * image.stride);
     };
     for (uint32_t y = first; y < last; ++y) {
         uint8_t* filtered = out + (y - first) * row_bytes;
@@ -60,9 +60,9 @@ void filter_band(const fw::Image& image, uint32_t first, uint32_t last, uint8_t*
 
 }  // namespace
 
-std::size_t filtered_row_bytes(const fw::Image& image) { return 1 + std::size_t{image.width} * 4; }
+std::size_t filtered_row_bytes(const fw::ImageView& image) { return 1 + std::size_t{image.width} * 4; }
 
-void filter_rows(const fw::Image& image, uint32_t first, uint32_t last, std::span<uint8_t> out) {
+void filter_rows(const fw::ImageView& image, uint32_t first, uint32_t last, std::span<uint8_t> out) {
     if (image.format == fw::PixelFormat::Bgrx8) {
         filter_band<fw::PixelFormat::Bgrx8>(image, first, last, out.data());
     } else {

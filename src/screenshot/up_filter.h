@@ -11,10 +11,10 @@
 namespace tavrel_desktop::screenshot {
 
 /// Bytes of one filtered row: the filter-type byte and four bytes per pixel.
-std::size_t filtered_row_bytes(const fw::Image& image);
+std::size_t filtered_row_bytes(const fw::ImageView& image);
 
 /// Writes rows [first, last) of `image`, filtered, into `out`, which holds exactly
 /// filtered_row_bytes × (last − first) bytes. The first image row has nothing above it.
-void filter_rows(const fw::Image& image, uint32_t first, uint32_t last, std::span<uint8_t> out);
+void filter_rows(const fw::ImageView& image, uint32_t first, uint32_t last, std::span<uint8_t> out);
 
 }  // namespace tavrel_desktop::screenshot

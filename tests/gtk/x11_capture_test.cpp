@@ -124,17 +124,18 @@ TEST_F(X11CaptureTest, UnderAProtectedWindowTheDesktopIsAsTheCompositorPaintsIt)
         << scene.at(capture, under) << " under the protected window, " << beside(capture) << " beside it";
 }
 
-TEST_F(X11CaptureTest, OnePictureTakesCapturesOfChangingSizes) {
+TEST_F(X11CaptureTest, OneSharedMemoryTakesCapturesOfChangingSizes) {
     Scene scene({100, 100, 600, 400}, {800, 100, 50, 50});
     const Point inside = centre(scene.windows.client_rect(scene.blue_window));
     const Monitor part{std::nullopt, {64, 48}, {inside.x - 32, inside.y - 24}, 1.0};
     scene.capture_showing(inside, {0, 0, 255});  // a window manager may fade a new window in
-    Image picture;
     for (const Monitor& monitor : {scene.monitor, part, scene.monitor}) {
-        scene.desktop.capture_monitor_into(monitor, picture);
-        ASSERT_EQ(picture.width, monitor.size.width);
-        ASSERT_EQ(picture.pixels.size(), std::size_t{picture.stride} * picture.height);
-        EXPECT_EQ(colour_at(picture, monitor, inside.x, inside.y), (Rgb{0, 0, 255}));
+        scene.desktop.capture_monitor_with(monitor, [&](const ImageView& picture) {
+            ASSERT_EQ(picture.width, monitor.size.width);
+            ASSERT_EQ(picture.height, monitor.size.height);
+            ASSERT_GE(picture.size, std::size_t{picture.stride} * picture.height);
+            EXPECT_EQ(colour_at(picture, monitor, inside.x, inside.y), (Rgb{0, 0, 255}));
+        });
     }
 }
 

@@ -58,10 +58,10 @@ template <typename Done> void wait_until(Done done) {
 
 }  // namespace
 
-Rgb colour_at(const Image& capture, const Monitor& monitor, int x, int y) {
+Rgb colour_at(const ImageView& capture, const Monitor& monitor, int x, int y) {
     const std::size_t offset = std::size_t(y - monitor.position.y) * capture.stride +
                                std::size_t(x - monitor.position.x) * 4;
-    const uint8_t* p = capture.pixels.data() + offset;
+    const uint8_t* p = capture.pixels + offset;
     return {p[2], p[1], p[0]};
 }
 

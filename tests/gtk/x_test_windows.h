@@ -22,7 +22,7 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 }
 
 /// The colour at root coordinates (x, y) of a capture of `monitor` (B, G, R, X bytes).
-Rgb colour_at(const Image& capture, const Monitor& monitor, int x, int y);
+Rgb colour_at(const ImageView& capture, const Monitor& monitor, int x, int y);
 
 /// True when every channel is within `tolerance` of `want`.
 bool near(const Rgb& got, const Rgb& want, int tolerance = 2);

@@ -6,6 +6,7 @@
 // desktop in memory with recorded calls and scripted answers. Every call may be made from
 // any thread; none of them goes through the main thread.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,10 +79,10 @@ public:
     std::optional<Monitor> monitor_from_point(Point point) { return monitor_from_point_impl(point); }
     /// One whole monitor, one pixel per physical pixel. Failure when refused.
     Image capture_monitor(const Monitor& monitor) { return capture_monitor_impl(monitor); }
-    /// The same into `out`, whose memory a backend may reuse from the last capture (a
-    /// fresh monitor-sized buffer costs more in page faults than encoding it).
-    void capture_monitor_into(const Monitor& monitor, Image& out) {
-        capture_monitor_into_impl(monitor, out);
+    /// The same, handed to `use` where the backend read it (a fresh monitor-sized buffer
+    /// costs more in page faults than encoding it); valid until `use` returns.
+    void capture_monitor_with(const Monitor& monitor, const std::function<void(const ImageView&)>& use) {
+        capture_monitor_with_impl(monitor, use);
     }
 
 protected:
@@ -110,8 +111,9 @@ protected:
     virtual double text_scale_factor_impl() = 0;
     virtual std::optional<Monitor> monitor_from_point_impl(Point point) = 0;
     virtual Image capture_monitor_impl(const Monitor& monitor) = 0;
-    virtual void capture_monitor_into_impl(const Monitor& monitor, Image& out) {
-        out = capture_monitor_impl(monitor);
+    virtual void capture_monitor_with_impl(const Monitor& monitor,
+                                           const std::function<void(const ImageView&)>& use) {
+        use(capture_monitor_impl(monitor));
     }
 };
 
